@@ -1,0 +1,1 @@
+#include "colouring/colour_pass.h"

@@ -1,0 +1,3 @@
+#include "colouring/token_tables.h"
+
+TokenTables tokenTables;

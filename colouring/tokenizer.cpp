@@ -1,0 +1,1 @@
+#include "colouring/tokenizer.h"

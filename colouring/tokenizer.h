@@ -1,0 +1,8 @@
+#pragma once
+
+#include <array>
+
+inline constexpr std::array<char, 2> blankChars = {' ', '\t'};
+
+// Splits every stored line of the document into tokens through emitToken.
+void tokenizeDocument();

@@ -1,0 +1,1 @@
+#include "document/caret_moves.h"

@@ -1,0 +1,24 @@
+#include "document/document_state.h"
+
+DocumentState documentState;
+
+void setLine(int row, std::string text) {
+    auto& lines = documentState.lines;
+    if (row < 0 || static_cast<std::size_t>(row) > lines.size()) {
+        return;
+    }
+    if (static_cast<std::size_t>(row) == lines.size()) {
+        lines.push_back(std::move(text));
+    } else {
+        lines[static_cast<std::size_t>(row)] = std::move(text);
+    }
+}
+
+bool eraseLine(int row) {
+    auto& lines = documentState.lines;
+    if (row <= 0 || static_cast<std::size_t>(row) >= lines.size()) {
+        return false;
+    }
+    lines.erase(lines.begin() + row);
+    return true;
+}

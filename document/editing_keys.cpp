@@ -1,0 +1,1 @@
+#include "document/editing_keys.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+void deleteBackward(bool byWord);
+void deleteForward(bool byWord);
+void insertNewline();

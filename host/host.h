@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// What the portable code needs from the platform. The Windows build implements these with the
+// Win32 calls (host_win32.cpp); the unit tests link a scripted fake.
+
+using WindowHandle = void*;
+
+enum class MessageBoxButtons { Ok, OkCancel };
+
+// Shows a modal box owned by owner; true when the user chose OK.
+bool showMessageBox(WindowHandle owner, const std::string& text, const std::string& title,
+                    MessageBoxButtons buttons);
+
+void setWindowCaption(WindowHandle window, const std::string& caption);
+
+// The CF_TEXT on the clipboard up to its first NUL, or "" when there is none.
+std::string readClipboardText();
+
+// The open dialog; the chosen path, or "" when the user cancelled or the dialog failed.
+std::string chooseFileToOpen(WindowHandle owner);
+
+// Starts the embedded sound, cutting off one that is still playing.
+void playEmbeddedSound();
+
+// GetKeyState(VK_CONTROL) < 0 for the message being handled.
+bool isCtrlHeld();
+
+// Zeroed memory for count pixels, or null (also for count 0); and its release.
+std::uint32_t* allocatePixels(std::size_t count);
+void releasePixels(std::uint32_t* pixels);
+
+// Creates or truncates path, writes all of bytes and flushes them to disk; false on any failure.
+bool writeFileBytes(const std::string& path, const std::string& bytes);
+
+// Moves source over target in one step, replacing it; false on failure.
+bool replaceFile(const std::string& source, const std::string& target);
+
+bool removeFile(const std::string& path);

@@ -1,0 +1,3 @@
+#include "raster/bitmap_font.h"
+
+BitmapFont bitmapFont;

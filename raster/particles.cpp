@@ -1,0 +1,3 @@
+#include "raster/particles.h"
+
+ParticleSet particles;

@@ -1,0 +1,1 @@
+#include "raster/text_drawing.h"

@@ -1,0 +1,1 @@
+#include "shell/frame_composition.h"

@@ -1,0 +1,26 @@
+#include "tests/unit/support/records.h"
+
+#include "colouring/language_tables.h"
+#include "colouring/token_tables.h"
+#include "document/document_state.h"
+#include "raster/bitmap_font.h"
+#include "raster/frame_buffer.h"
+#include "raster/particles.h"
+#include "shell/program_state.h"
+#include "tests/unit/support/fake_host.h"
+
+#include <cstdlib>
+
+void resetAllRecords() {
+    for (std::uint32_t* block : fakeHost.livePixelBlocks) {
+        std::free(block);
+    }
+    fakeHost = FakeHost{};
+    frameBuffer = FrameBuffer{};
+    bitmapFont = BitmapFont{};
+    particles = ParticleSet{};
+    languageTables = startupLanguageTables();
+    tokenTables = TokenTables{};
+    documentState = DocumentState{};
+    initProgramState();
+}
