@@ -1,0 +1,302 @@
+# Shared by the end-to-end cases: the session of one test run (a private Xvfb and a Wine prefix,
+# made by session_start.sh), starting tessavon.exe in a temporary working folder, finding its
+# windows, reading captions, message-box texts and exact pixels, sending keys, and cleaning up.
+#
+# Wine runs without a window manager here, so a few things are read in unusual ways:
+# - the X window of a top-level window is its client area, so its geometry is what a frame fills;
+# - a message box is told apart from the main window by its _NET_WM_WINDOW_TYPE (DIALOG);
+# - a message box's text is not readable through X, so the editor runs with Wine's msgbox trace,
+#   which logs every box's text to the editor's log;
+# - hiding a window waits up to 2 s for a window manager that never answers, so a box takes about
+#   2 s to go away after its button is pressed.
+
+set -euo pipefail
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+e2e_skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+e2e_now_ms() {
+    local now=${EPOCHREALTIME/./}
+    echo $((now / 1000))
+}
+
+# e2e_wait_until SECONDS WHAT COMMAND...: polls COMMAND until it succeeds, fails after SECONDS.
+e2e_wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$(($(e2e_now_ms) + seconds * 1000))
+    until "$@"; do
+        if (($(e2e_now_ms) > deadline)); then
+            e2e_fail "waited ${seconds} s for $what"
+        fi
+        sleep 0.05
+    done
+}
+
+e2e_process_alive() {
+    local pid=$1 stat
+    [ -r "/proc/$pid/stat" ] || return 1
+    stat=$(<"/proc/$pid/stat") || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
+}
+
+# The session --------------------------------------------------------------------------------
+
+e2e_require_session_inputs() {
+    : "${E2E_SESSION:?E2E_SESSION names the session folder of this run}"
+    : "${E2E_EXE:?E2E_EXE names tessavon.exe}"
+    [ -f "$E2E_EXE" ] || e2e_skip "$E2E_EXE is not built (cmake --build --preset windows)"
+}
+
+e2e_load_session() {
+    e2e_require_session_inputs
+    [ -f "$E2E_SESSION/env" ] || e2e_fail "no session in $E2E_SESSION: the setup test did not run"
+    # shellcheck source=/dev/null
+    source "$E2E_SESSION/env"
+    e2e_process_alive "$E2E_XVFB_PID" || e2e_fail "the session's Xvfb (pid $E2E_XVFB_PID) is gone"
+    export DISPLAY=$E2E_DISPLAY WINEPREFIX=$E2E_PREFIX
+}
+
+# One case -----------------------------------------------------------------------------------
+
+EDITOR_PID=""
+EDITOR_EXIT=""
+
+# e2e_case_begin: a fresh working folder in CASE_DIR; everything the case starts ends with it.
+e2e_case_begin() {
+    e2e_load_session
+    CASE_NAME=$(basename "$0" .sh)
+    CASE_DIR=$(mktemp -d "$E2E_TMP/$CASE_NAME.XXXXXX")
+    trap e2e_case_end EXIT
+}
+
+e2e_case_end() {
+    local status=$?
+    if [ "$status" != 0 ] && [ "$status" != 77 ]; then
+        e2e_keep_failure_evidence
+    fi
+    e2e_stop_editor
+    rm -rf "$CASE_DIR"
+    exit "$status"
+}
+
+e2e_keep_failure_evidence() {
+    local keep="$E2E_SESSION/failures/$CASE_NAME"
+    mkdir -p "$keep"
+    import -window root "$keep/screen.png" 2>/dev/null || true
+    [ -f "$CASE_DIR/editor.log" ] && cp "$CASE_DIR/editor.log" "$keep/"
+    echo "screen and editor log kept in $keep" >&2
+    [ -f "$CASE_DIR/editor.log" ] && grep -a -v '^it looks like wine32\|multiarch\|execute "dpkg\|apt-get install wine32' \
+        "$CASE_DIR/editor.log" | tail -n 20 >&2
+    true
+}
+
+e2e_stop_editor() {
+    if [ -n "$EDITOR_PID" ] && [ -z "$EDITOR_EXIT" ]; then
+        kill -KILL "$EDITOR_PID" 2>/dev/null || true
+        wait "$EDITOR_PID" 2>/dev/null || true
+    fi
+    EDITOR_PID=""
+}
+
+# e2e_write_block_font FILE: an 8 x 8 font in which every printable ASCII character is a solid
+# block and the space is empty, so that each cell of text is one plain square of its colour.
+e2e_write_block_font() {
+    local chars="" bits="" code glyph
+    local solid blank
+    solid=$(printf '1%.0s' {1..64})
+    blank=$(printf '0%.0s' {1..64})
+    for ((code = 32; code < 127; code++)); do
+        chars+=$(printf "\\x$(printf %02x "$code")")
+        if ((code == 32)); then glyph=$blank; else glyph=$solid; fi
+        bits+=$glyph
+    done
+    printf '8\n8\n%s\n%s\n' "$chars" "$bits" >"$1"
+}
+
+e2e_copy_shipped_font() {
+    : "${E2E_SHIPPED_FONT:?E2E_SHIPPED_FONT names the font.txt the editor ships with}"
+    [ -f "$E2E_SHIPPED_FONT" ] || e2e_fail "the shipped font $E2E_SHIPPED_FONT is missing"
+    cp "$E2E_SHIPPED_FONT" "$CASE_DIR/font.txt"
+}
+
+# e2e_shipped_cell_size: the cell width and height of the shipped font at the start scale of 2.
+e2e_shipped_cell_size() {
+    local width height
+    { read -r width; read -r height; } <"$E2E_SHIPPED_FONT"
+    width=${width//[!0-9]/} height=${height//[!0-9]/}
+    echo $((width * 2)) $((height * 2))
+}
+
+# e2e_start_editor ARG...: tessavon.exe ARG... in CASE_DIR, in the background. Wine quotes an
+# argument that holds a blank, so one such argument reaches the program as a quoted path.
+e2e_start_editor() {
+    EDITOR_EXIT=""
+    (cd "$CASE_DIR" && WINEDEBUG=-all,+msgbox exec wine "$E2E_EXE" "$@" \
+        </dev/null >"$CASE_DIR/editor.log" 2>&1) &
+    EDITOR_PID=$!
+}
+
+e2e_editor_running() {
+    e2e_process_alive "$EDITOR_PID"
+}
+
+# e2e_wait_editor_exit SECONDS: waits for the process to end; its exit code goes to EDITOR_EXIT.
+# Wine passes the Windows exit code through as its own.
+e2e_wait_editor_exit() {
+    e2e_wait_until "$1" "tessavon.exe to end" e2e_editor_not_running
+    local code=0
+    wait "$EDITOR_PID" || code=$?
+    EDITOR_EXIT=$code
+}
+
+e2e_editor_not_running() {
+    ! e2e_editor_running
+}
+
+# Windows ------------------------------------------------------------------------------------
+
+# e2e_editor_windows TYPE: the editor's visible windows of _NET_WM_WINDOW_TYPE_<TYPE>.
+e2e_editor_windows() {
+    local type=$1 window
+    for window in $(xdotool search --onlyvisible --pid "$EDITOR_PID" 2>/dev/null); do
+        if xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$type\$"; then
+            echo "$window"
+        fi
+    done
+}
+
+e2e_find_window() {
+    local type=$1
+    FOUND_WINDOW=$(e2e_editor_windows "$type" | head -n 1)
+    [ -n "$FOUND_WINDOW" ]
+}
+
+# e2e_wait_main_window: the editor's main window into MAIN_WINDOW. A first start can take seconds.
+e2e_wait_main_window() {
+    e2e_wait_until 60 "the editor's window" e2e_find_window NORMAL
+    MAIN_WINDOW=$FOUND_WINDOW
+}
+
+# e2e_wait_message_box: the editor's message box into BOX_WINDOW.
+e2e_wait_message_box() {
+    e2e_wait_until 60 "a message box" e2e_find_window DIALOG
+    BOX_WINDOW=$FOUND_WINDOW
+}
+
+e2e_no_message_box() {
+    [ -z "$(e2e_editor_windows DIALOG)" ]
+}
+
+e2e_wait_message_box_gone() {
+    e2e_wait_until 30 "the message box to close" e2e_no_message_box
+}
+
+e2e_caption() {
+    xdotool getwindowname "$1"
+}
+
+e2e_caption_is() {
+    [ "$(e2e_caption "$1")" = "$2" ]
+}
+
+e2e_wait_caption() {
+    e2e_wait_until 30 "the caption \"$2\"" e2e_caption_is "$1" "$2"
+}
+
+e2e_expect_caption() {
+    local caption
+    caption=$(e2e_caption "$1")
+    [ "$caption" = "$2" ] || e2e_fail "caption is \"$caption\", expected \"$2\""
+}
+
+# e2e_message_box_texts: the text of every message box shown so far, one a line, from the trace.
+e2e_message_box_texts() {
+    sed -n 's/^.*trace:msgbox:MSGBOX_OnInit L"\(.*\)"\r\{0,1\}$/\1/p' "$CASE_DIR/editor.log" |
+        sed 's/\\"/"/g; s/\\\\/\\/g'
+}
+
+e2e_message_box_text_shown() {
+    e2e_message_box_texts | grep -qxF -- "$1"
+}
+
+e2e_expect_message_box_text() {
+    e2e_wait_until 10 "a message box saying \"$1\"" e2e_message_box_text_shown "$1"
+}
+
+# e2e_press KEY WINDOW: one key to a window. Without a window manager, keys reach a window
+# only when sent to it directly.
+e2e_press() {
+    xdotool key --window "$2" "$1" 2>/dev/null
+}
+
+e2e_window_size_is() {
+    e2e_window_geometry "$1"
+    [ "$GEOMETRY_WIDTH" = "$2" ] && [ "$GEOMETRY_HEIGHT" = "$3" ]
+}
+
+e2e_window_geometry() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    GEOMETRY_X=$X GEOMETRY_Y=$Y GEOMETRY_WIDTH=$WIDTH GEOMETRY_HEIGHT=$HEIGHT
+}
+
+# Pixels -------------------------------------------------------------------------------------
+
+# e2e_screenshot WINDOW: the window's area of the screen as raw RGB in SHOT, SHOT_WIDTH wide.
+e2e_screenshot() {
+    e2e_window_geometry "$1"
+    SHOT="$CASE_DIR/shot.rgb"
+    SHOT_WIDTH=$GEOMETRY_WIDTH SHOT_HEIGHT=$GEOMETRY_HEIGHT
+    import -window root -crop "${GEOMETRY_WIDTH}x${GEOMETRY_HEIGHT}+${GEOMETRY_X}+${GEOMETRY_Y}" \
+        +repage -depth 8 "rgb:$SHOT"
+    local size
+    size=$(stat -c %s "$SHOT")
+    ((size == SHOT_WIDTH * SHOT_HEIGHT * 3)) || e2e_fail "screenshot of $size bytes for ${SHOT_WIDTH}x${SHOT_HEIGHT}"
+}
+
+# e2e_pixel X Y: the colour at (X, Y) of the last screenshot, as RRGGBB in lower case.
+e2e_pixel() {
+    local x=$1 y=$2
+    ((x >= 0 && y >= 0 && x < SHOT_WIDTH && y < SHOT_HEIGHT)) || e2e_fail "pixel ($x, $y) outside ${SHOT_WIDTH}x${SHOT_HEIGHT}"
+    od -An -tx1 -v -j $(((y * SHOT_WIDTH + x) * 3)) -N 3 "$SHOT" | tr -d ' \n'
+}
+
+# e2e_expect_pixel X Y RRGGBB WHAT
+e2e_expect_pixel() {
+    local got
+    got=$(e2e_pixel "$1" "$2")
+    [ "$got" = "$3" ] || e2e_fail "$4: pixel ($1, $2) is $got, expected $3"
+}
+
+# e2e_expect_rect X Y WIDTH HEIGHT RRGGBB WHAT: the four corners and the centre of a rectangle.
+e2e_expect_rect() {
+    local x=$1 y=$2 w=$3 h=$4
+    e2e_expect_pixel "$x" "$y" "$5" "$6"
+    e2e_expect_pixel $((x + w - 1)) "$y" "$5" "$6"
+    e2e_expect_pixel "$x" $((y + h - 1)) "$5" "$6"
+    e2e_expect_pixel $((x + w - 1)) $((y + h - 1)) "$5" "$6"
+    e2e_expect_pixel $((x + w / 2)) $((y + h / 2)) "$5" "$6"
+}
+
+e2e_pixel_is() {
+    [ "$(e2e_pixel "$1" "$2")" = "$3" ]
+}
+
+# e2e_shows_pixel WINDOW X Y RRGGBB: a new screenshot shows that colour at (X, Y).
+e2e_shows_pixel() {
+    e2e_screenshot "$1"
+    e2e_pixel_is "$2" "$3" "$4"
+}
+
+e2e_wait_pixel() {
+    e2e_wait_until "$5" "$6 (pixel ($2, $3) to become $4)" e2e_shows_pixel "$1" "$2" "$3" "$4"
+}
