@@ -62,7 +62,8 @@ e2e_load_session() {
     # shellcheck source=/dev/null
     source "$E2E_SESSION/env"
     e2e_process_alive "$E2E_XVFB_PID" || e2e_fail "the session's Xvfb (pid $E2E_XVFB_PID) is gone"
-    export DISPLAY=$E2E_DISPLAY WINEPREFIX=$E2E_PREFIX
+    # Wine finds the session's wineserver through its prefix and TMPDIR.
+    export DISPLAY=$E2E_DISPLAY WINEPREFIX=$E2E_PREFIX TMPDIR=$E2E_TMP
 }
 
 # One case -----------------------------------------------------------------------------------

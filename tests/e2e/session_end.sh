@@ -8,8 +8,8 @@ source "$(dirname "$0")/lib.sh"
 source "$E2E_SESSION/env"
 
 if [ -d "$E2E_PREFIX" ]; then
-    WINEPREFIX=$E2E_PREFIX wineserver -k </dev/null >/dev/null 2>&1 || true
-    WINEPREFIX=$E2E_PREFIX timeout 30 wineserver -w </dev/null >/dev/null 2>&1 || echo "wineserver did not end in 30 s" >&2
+    WINEPREFIX=$E2E_PREFIX TMPDIR=$E2E_TMP wineserver -k </dev/null >/dev/null 2>&1 || true
+    WINEPREFIX=$E2E_PREFIX TMPDIR=$E2E_TMP timeout 30 wineserver -w </dev/null >/dev/null 2>&1 || echo "wineserver did not end in 30 s" >&2
 fi
 
 # The pid is the run's Xvfb only while that process still is an Xvfb.

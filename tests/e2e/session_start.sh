@@ -35,7 +35,8 @@ display=":$(cat "$tmp/display")"
 write_env "$display"
 echo "Xvfb (pid $xvfb_pid) on display $display"
 
-export DISPLAY=$display WINEPREFIX=$tmp/prefix WINEDEBUG=-all
+# TMPDIR: the wineserver keeps its socket folder there, so it goes with the run's temporary folder.
+export DISPLAY=$display WINEPREFIX=$tmp/prefix TMPDIR=$tmp WINEDEBUG=-all
 # mscoree and mshtml off: wineboot would otherwise offer to download Mono and Gecko; and no
 # menu entries or file associations are made for the throwaway prefix.
 export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"

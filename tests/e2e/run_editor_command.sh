@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The README's run command, tools/run-editor.sh, on a machine without an X display: it starts an
+# Xvfb of its own, shows samples/hello.cpp in the editor, and when the editor ends, nothing it
+# started is left running.
+source "$(dirname "$0")/lib.sh"
+e2e_require_session_inputs
+root=$(cd "$(dirname "$0")/../.." && pwd)
+prefix=$root/build/wine-prefix
+out=$(mktemp)
+
+script_pid=""
+finish() {
+    local status=$?
+    if [ -n "$script_pid" ] && e2e_process_alive "$script_pid"; then
+        kill -TERM "$script_pid" 2>/dev/null || true
+        wait "$script_pid" 2>/dev/null || true
+    fi
+    [ "$status" = 0 ] || cat "$out" >&2
+    rm -f "$out"
+    exit "$status"
+}
+trap finish EXIT
+
+# A session of its own, so that whatever it leaves behind can be found by its session id.
+env -u DISPLAY setsid "$root/tools/run-editor.sh" </dev/null >"$out" 2>&1 &
+script_pid=$!
+script_session=$script_pid
+
+display_announced() {
+    e2e_process_alive "$script_pid" || e2e_fail "tools/run-editor.sh ended early"
+    grep -q 'runs in an Xvfb of its own on :[0-9]*\.' "$out"
+}
+e2e_wait_until 120 "the script to start its Xvfb" display_announced
+export DISPLAY
+DISPLAY=$(sed -n 's/^.*runs in an Xvfb of its own on \(:[0-9]*\)\..*$/\1/p' "$out")
+grep -qF "import -display $DISPLAY -window root shot.png" "$out" || e2e_fail "no screenshot command printed"
+
+window_named() {
+    FOUND_WINDOW=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$FOUND_WINDOW" ]
+}
+e2e_wait_until 120 "the editor on samples/hello.cpp" window_named '^Tessavon - samples/hello\.cpp$'
+editor_window=$FOUND_WINDOW
+
+xdotool key --window "$editor_window" alt+F4 2>/dev/null
+e2e_wait_until 30 "the close question" window_named '^Confirm$'
+xdotool key --window "$FOUND_WINDOW" Return 2>/dev/null
+
+script_ended() { ! e2e_process_alive "$script_pid"; }
+e2e_wait_until 60 "tools/run-editor.sh to end" script_ended
+status=0
+wait "$script_pid" || status=$?
+script_pid=""
+[ "$status" = 0 ] || e2e_fail "tools/run-editor.sh ended with $status"
+grep -q 'tessavon.exe ended with exit code 0' "$out" || e2e_fail "the editor's exit was not reported"
+
+# Nothing left: no process of the script's session (its Xvfb, the editor), no Wine process of its
+# prefix (wineserver and the services make sessions of their own, but carry WINEPREFIX).
+for stat_file in /proc/[0-9]*/stat; do
+    stat=$(cat "$stat_file" 2>/dev/null) || continue
+    fields=(${stat##*) })
+    # After the command: state, parent, process group, session.
+    if [ "${fields[0]}" != Z ] && [ "${fields[3]}" = "$script_session" ]; then
+        e2e_fail "left running in the script's session: ${stat%%) *})"
+    fi
+done
+for environ in /proc/[0-9]*/environ; do
+    if tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "WINEPREFIX=$prefix"; then
+        pid=${environ#/proc/}
+        e2e_fail "left running in $prefix: $(tr '\0' ' ' <"/proc/${pid%/environ}/cmdline")"
+    fi
+done
