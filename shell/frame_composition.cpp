@@ -1,1 +1,184 @@
 #include "shell/frame_composition.h"
+
+#include "colouring/token_tables.h"
+#include "document/document_state.h"
+#include "raster/bitmap_font.h"
+#include "raster/frame_buffer.h"
+#include "raster/particles.h"
+#include "raster/text_drawing.h"
+#include "shell/program_state.h"
+#include "shell/view_colours.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Left of the gutter fill's right edge: the stripes start here, and the numbers end 7 pixels
+// further left.
+constexpr int gutterMargin = 6;
+constexpr int lineNumberEndMargin = 12;
+constexpr int gutterPadding = 18;
+
+// A position far outside the window stays far outside it instead of wrapping around: a long
+// document at a high zoom reaches past the int range.
+int clampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+int truncateToInt(double value) {
+    if (!(value > static_cast<double>(INT_MIN))) {
+        return INT_MIN;
+    }
+    if (value >= static_cast<double>(INT_MAX)) {
+        return INT_MAX;
+    }
+    return static_cast<int>(value);
+}
+
+int cellWidth() {
+    return bitmapFont.glyphWidth * viewState.pixelScale;
+}
+
+int cellHeight() {
+    return bitmapFont.glyphHeight * viewState.pixelScale;
+}
+
+int gutterOffset() {
+    return viewState.showLineNumbers ? viewState.gutterWidth : 0;
+}
+
+const ViewColours& themeColours() {
+    return viewColours[viewState.lightTheme ? 1 : 0];
+}
+
+void drawBackground() {
+    fillRect(0, 0, frameBuffer.clientWidth, frameBuffer.clientHeight, themeColours().background);
+}
+
+void drawStripes() {
+    const int left = viewState.showLineNumbers ? viewState.gutterWidth - gutterMargin : 0;
+    const int pulse = stripePulse();
+    const int rowCount =
+        static_cast<int>(std::min<std::size_t>(documentState.lines.size(), INT_MAX));
+    for (int row = 0; row < rowCount; ++row) {
+        const int colour = row == documentState.caretRow ? themeColours().caretRowStripe
+                                                         : themeColours().otherRowStripe;
+        fillRect(left, rowTop(row), frameBuffer.clientWidth, cellHeight(), colour + pulse);
+    }
+}
+
+void drawCaretBlock() {
+    if (viewState.blinkCounter % 100 <= 49) {
+        fillRect(columnLeft(documentState.caretCol), rowTop(documentState.caretRow), cellWidth(),
+                 cellHeight(), themeColours().caretBlock);
+    }
+}
+
+void drawEditLine() {
+    drawText(documentState.editLine, columnLeft(0), rowTop(documentState.caretRow),
+             viewState.pixelScale, themeColours().editLine);
+}
+
+void drawVisibleRows() {
+    const RowRange range = visibleRowRange();
+    for (int row = range.first; row < range.end; ++row) {
+        drawLine(row);
+    }
+}
+
+void drawLineNumbers() {
+    if (!viewState.showLineNumbers) {
+        return;
+    }
+    const RowRange range = visibleRowRange();
+    for (int row = range.first; row < range.end; ++row) {
+        const int top = rowTop(row);
+        fillRect(0, top, viewState.gutterWidth - gutterMargin, cellHeight(),
+                 themeColours().gutterFill);
+        const std::string number = std::to_string(row + 1);
+        const int width = cellWidth() * static_cast<int>(number.size());
+        drawText(number, viewState.gutterWidth - lineNumberEndMargin - width, top,
+                 viewState.pixelScale, themeColours().lineNumbers);
+    }
+}
+
+void drawColouredLine(int row) {
+    const auto index = static_cast<std::size_t>(row);
+    // A table that no colour pass has filled for this row draws what it holds, never past it.
+    if (index >= tokenTables.tokenTexts.size() || index >= tokenTables.tokenColumns.size() ||
+        index >= tokenTables.tokenColours.size()) {
+        return;
+    }
+    const std::vector<std::string>& texts = tokenTables.tokenTexts[index];
+    const std::vector<int>& columns = tokenTables.tokenColumns[index];
+    const std::vector<int>& colours = tokenTables.tokenColours[index];
+    const int top = rowTop(row);
+    for (std::size_t token = 0;
+         token < texts.size() && 2 * token < columns.size() && token < colours.size(); ++token) {
+        drawText(texts[token], columnLeft(columns[2 * token]), top, viewState.pixelScale,
+                 colours[token]);
+    }
+}
+
+} // namespace
+
+void computeGutterWidth() {
+    const int digits = static_cast<int>(std::to_string(documentState.lines.size()).size());
+    viewState.gutterWidth = (cellWidth() * digits + gutterPadding) * viewState.showLineNumbers;
+}
+
+void composeFrame() {
+    drawBackground();
+    drawStripes();
+    drawCaretBlock();
+    drawEditLine();
+    drawVisibleRows();
+    drawLineNumbers();
+    updateParticles();
+    drawParticles();
+}
+
+void drawLine(int row) {
+    if (viewState.colouringEnabled) {
+        drawColouredLine(row);
+        return;
+    }
+    drawText(documentState.lines[static_cast<std::size_t>(row)], columnLeft(0), rowTop(row),
+             viewState.pixelScale, themeColours().plainRow);
+}
+
+RowRange visibleRowRange() {
+    const double rowsInView = frameBuffer.clientHeight / cellHeight() + 1;
+    const double scrollRow = viewState.scrollRow;
+    const double first = std::floor(scrollRow);
+    const double rowCount =
+        static_cast<double>(std::min<std::size_t>(documentState.lines.size(), INT_MAX));
+    // The row test is unsigned, so a view that starts above row 0 counts as beyond the end.
+    if (!(first >= 0.0 && first < rowCount)) {
+        return {0, 0};
+    }
+    // For a whole row i, rowsInView + scrollRow > i holds exactly while i < the ceiling.
+    const double end = std::min(rowCount, std::max(first, std::ceil(rowsInView + scrollRow)));
+    return {static_cast<int>(first), static_cast<int>(end)};
+}
+
+int rowTop(int row) {
+    return truncateToInt((row - static_cast<double>(viewState.scrollRow)) * bitmapFont.glyphHeight *
+                         viewState.pixelScale);
+}
+
+int columnLeft(int column) {
+    return clampToInt(gutterOffset() +
+                      (static_cast<long long>(column) - viewState.scrollCol) * cellWidth());
+}
+
+int stripePulse() {
+    if (!viewState.waveEffect) {
+        return 0;
+    }
+    return 50 + std::abs((loopState.frameCounter / 10) % 100 - 50);
+}

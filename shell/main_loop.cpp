@@ -1,1 +1,118 @@
 #include "shell/main_loop.h"
+
+#include "colouring/colour_pass.h"
+#include "shell/frame_composition.h"
+#include "shell/program_state.h"
+
+bool prevRightButton = false;
+
+namespace {
+
+// The message numbers of the platform that the loop routes.
+constexpr unsigned wmKeyDown = 0x100;
+constexpr unsigned wmKeyUp = 0x101;
+constexpr unsigned wmChar = 0x102;
+constexpr unsigned wmMouseMove = 0x200;
+constexpr unsigned wmLButtonDown = 0x201;
+constexpr unsigned wmLButtonUp = 0x202;
+constexpr unsigned wmRButtonDown = 0x204;
+constexpr unsigned wmRButtonUp = 0x205;
+constexpr unsigned wmMouseWheel = 0x20A;
+
+constexpr float frameIntervalMilliseconds = 10.0f;
+
+// Counters that run for the life of the process wrap around instead of overflowing.
+int incremented(int counter) {
+    return static_cast<int>(static_cast<unsigned>(counter) + 1u);
+}
+
+void recordMousePosition(std::intptr_t lParam) {
+    const auto bits = static_cast<std::uintptr_t>(lParam);
+    mouseState.mouseX = static_cast<int>(bits & 0xFFFFu);
+    mouseState.mouseY = static_cast<int>((bits >> 16) & 0xFFFFu);
+}
+
+void advanceFrameCounters() {
+    loopState.frameCounter = incremented(loopState.frameCounter);
+    viewState.blinkCounter = incremented(viewState.blinkCounter);
+    // A fresh reading, not the pacing test's.
+    loopState.lastFrameClock = std::clock();
+    loopState.frameInterval = frameIntervalMilliseconds;
+}
+
+} // namespace
+
+MessageRoute routeOf(unsigned message) {
+    switch (message) {
+    case wmMouseMove:
+        return MessageRoute::MouseMove;
+    case wmLButtonDown:
+        return MessageRoute::LeftButtonDown;
+    case wmLButtonUp:
+        return MessageRoute::LeftButtonUp;
+    case wmRButtonDown:
+        return MessageRoute::RightButtonDown;
+    case wmRButtonUp:
+        return MessageRoute::RightButtonUp;
+    case wmMouseWheel:
+        return MessageRoute::MouseWheel;
+    case wmKeyUp:
+        return MessageRoute::KeyUp;
+    case wmChar:
+        return MessageRoute::Char;
+    case wmKeyDown:
+        return MessageRoute::KeyDown;
+    default:
+        return MessageRoute::TranslateAndDispatch;
+    }
+}
+
+bool handleLoopMessage(unsigned message, std::uintptr_t, std::intptr_t lParam) {
+    switch (routeOf(message)) {
+    case MessageRoute::MouseMove:
+        recordMousePosition(lParam);
+        return false;
+    case MessageRoute::LeftButtonDown:
+        mouseState.leftButtonDown = true;
+        return false;
+    case MessageRoute::LeftButtonUp:
+        mouseState.leftButtonDown = false;
+        return false;
+    case MessageRoute::RightButtonDown:
+        mouseState.rightButtonDown = true;
+        return false;
+    case MessageRoute::RightButtonUp:
+        mouseState.rightButtonDown = false;
+        return false;
+    case MessageRoute::MouseWheel:
+    case MessageRoute::KeyUp:
+    case MessageRoute::Char:
+        // Input of the loop's own: never passed on, not even to the default processing.
+        return false;
+    case MessageRoute::KeyDown:
+        // A key that the key map does not take costs a colour pass and goes on to the window
+        // procedure; translating it is what turns it into a typed character.
+        recolourDocument();
+        return true;
+    case MessageRoute::TranslateAndDispatch:
+        return true;
+    }
+    return true;
+}
+
+bool frameIsDue(std::clock_t now) {
+    // In double, so that the sum stays exact for any clock reading.
+    return static_cast<double>(now) > static_cast<double>(loopState.lastFrameClock) +
+                                          static_cast<double>(loopState.frameInterval);
+}
+
+void runFrame() {
+    advanceFrameCounters();
+    // Everything later in the frame reads the gutter width of this frame.
+    computeGutterWidth();
+    composeFrame();
+}
+
+void rememberRightButton() {
+    prevRightButton = mouseState.rightButtonDown;
+}

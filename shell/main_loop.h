@@ -1,1 +1,42 @@
 #pragma once
+
+#include <cstdint>
+#include <ctime>
+
+// The main loop's decisions, which the Win32 edge runs: how a message taken from the queue is
+// handled, when a frame is due, and the frame's steps. The edge drains the queue, calls these,
+// and copies the finished frame to the window.
+
+enum class MessageRoute {
+    MouseMove,
+    LeftButtonDown,
+    LeftButtonUp,
+    RightButtonDown,
+    RightButtonUp,
+    MouseWheel,
+    KeyUp,
+    Char,
+    KeyDown,
+    TranslateAndDispatch,
+};
+
+MessageRoute routeOf(unsigned message);
+
+// Handles a message that the loop took from the queue; true when the edge must translate it
+// and dispatch it to the window procedure.
+bool handleLoopMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+
+// The pacing test: more than frameInterval milliseconds since the last frame started.
+bool frameIsDue(std::clock_t now);
+
+// Every step of one frame up to the blit: the counters and the clock, the gutter width and
+// the composition with the particles.
+void runFrame();
+
+// rightButtonDown as the previous frame left it. The right-click step of a frame compares the
+// two to find the frame on which the button went down, and that step is portable, so this is
+// a record of the loop's module rather than a local of the entry point.
+extern bool prevRightButton;
+
+// The end of every frame, and the start-up, take the button state for the next frame.
+void rememberRightButton();

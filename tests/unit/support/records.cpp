@@ -6,6 +6,7 @@
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
 #include "raster/particles.h"
+#include "shell/main_loop.h"
 #include "shell/program_state.h"
 #include "tests/unit/support/fake_host.h"
 
@@ -23,4 +24,5 @@ void resetAllRecords() {
     tokenTables = TokenTables{};
     documentState = DocumentState{};
     initProgramState();
+    prevRightButton = false;
 }

@@ -1,0 +1,47 @@
+#include "shell/start_up.h"
+
+#include "colouring/colour_pass.h"
+#include "document/document_state.h"
+#include "document/text_file.h"
+#include "raster/bitmap_font.h"
+#include "shell/command_line.h"
+#include "shell/main_loop.h"
+#include "shell/program_state.h"
+
+#include <string>
+
+namespace {
+
+const char* const startUpFontPath = "font.txt";
+
+bool loadStartUpFont(WindowHandle hwnd) {
+    const FontLoadResult font = loadFont(startUpFontPath);
+    if (!font.loaded) {
+        showMessageBox(hwnd,
+                       std::string("The font file \"") + startUpFontPath +
+                           "\" could not be loaded: " + font.reason,
+                       "Tessavon", MessageBoxButtons::Ok);
+    }
+    return font.loaded;
+}
+
+} // namespace
+
+bool startUp(WindowHandle hwnd, const char* lpCmdLine) {
+    if (!loadStartUpFont(hwnd)) {
+        return false;
+    }
+    documentState.lines.emplace_back();
+    recolourDocument();
+    rememberRightButton();
+    loopState.frameCounter = 0;
+    viewState.blinkCounter = 0;
+    const std::string path = commandLinePath(lpCmdLine);
+    if (!path.empty()) {
+        // A file that cannot be opened has told the user and left the empty document; the
+        // colour pass runs either way.
+        loadFile(hwnd, path);
+        recolourDocument();
+    }
+    return true;
+}

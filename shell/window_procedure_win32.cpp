@@ -1,0 +1,22 @@
+#include <windows.h>
+
+#include "shell/window_procedure.h"
+
+LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SIZE: {
+        // The sizes in lParam are not used: the client rectangle is the one truth.
+        RECT client = {};
+        GetClientRect(hwnd, &client);
+        handleSize(client.right - client.left, client.bottom - client.top);
+        return 0;
+    }
+    case WM_CLOSE:
+    case WM_DESTROY:
+        // Never passed on, so a close never destroys the window.
+        handleCloseRequest(hwnd);
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}

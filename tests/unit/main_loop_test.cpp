@@ -1,0 +1,208 @@
+#include "colouring/token_tables.h"
+#include "document/document_state.h"
+#include "raster/frame_buffer.h"
+#include "raster/particles.h"
+#include "shell/main_loop.h"
+#include "shell/program_state.h"
+#include "tests/unit/support/canvas.h"
+#include "tests/unit/support/fake_host.h"
+#include "tests/unit/support/records.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+class MainLoopTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetAllRecords();
+        setSolidTestFont(8, 8);
+        documentState.lines = {""};
+    }
+};
+
+TEST_F(MainLoopTest, RoutingTable) {
+    struct Case {
+        unsigned message;
+        MessageRoute route;
+        bool dispatched;
+    };
+    const Case cases[] = {
+        {0x200, MessageRoute::MouseMove, false},
+        {0x201, MessageRoute::LeftButtonDown, false},
+        {0x202, MessageRoute::LeftButtonUp, false},
+        {0x204, MessageRoute::RightButtonDown, false},
+        {0x205, MessageRoute::RightButtonUp, false},
+        {0x20A, MessageRoute::MouseWheel, false},
+        {0x101, MessageRoute::KeyUp, false},
+        {0x102, MessageRoute::Char, false},
+        {0x100, MessageRoute::KeyDown, true}, // the keys that the key map does not take
+        {0x203, MessageRoute::TranslateAndDispatch, true}, // left double click
+        {0x206, MessageRoute::TranslateAndDispatch, true}, // right double click
+        {0x207, MessageRoute::TranslateAndDispatch, true}, // middle button
+        {0x209, MessageRoute::TranslateAndDispatch, true},
+        {0x104, MessageRoute::TranslateAndDispatch, true}, // WM_SYSKEYDOWN: Alt+F4
+        {0x105, MessageRoute::TranslateAndDispatch, true}, // WM_SYSKEYUP
+        {0x106, MessageRoute::TranslateAndDispatch, true}, // WM_SYSCHAR
+        {0x00F, MessageRoute::TranslateAndDispatch, true}, // WM_PAINT
+        {0x010, MessageRoute::TranslateAndDispatch, true}, // WM_CLOSE
+        {0x0A1, MessageRoute::TranslateAndDispatch, true}, // a non-client button
+        {0x20E, MessageRoute::TranslateAndDispatch, true}, // the horizontal wheel
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(routeOf(c.message), c.route) << std::hex << c.message;
+        EXPECT_EQ(handleLoopMessage(c.message, 0, 0), c.dispatched) << std::hex << c.message;
+    }
+}
+
+TEST_F(MainLoopTest, MouseMoveTakesBothHalvesAsUnsigned) {
+    struct Case {
+        std::intptr_t lParam;
+        int x;
+        int y;
+    };
+    const Case cases[] = {
+        {0x00640032, 0x32, 0x64},
+        {static_cast<std::intptr_t>(0xFFFF0001u), 1, 65535},
+        {-1, 65535, 65535}, // a position left of and above the client area
+        {static_cast<std::intptr_t>(0x7FFFFFFF00020003LL), 3, 2}, // bits above 32 play no part
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(handleLoopMessage(0x200, 0, c.lParam));
+        EXPECT_EQ(mouseState.mouseX, c.x) << std::hex << c.lParam;
+        EXPECT_EQ(mouseState.mouseY, c.y) << std::hex << c.lParam;
+    }
+}
+
+TEST_F(MainLoopTest, ButtonMessagesOnlySetTheirFlag) {
+    handleLoopMessage(0x200, 0, 0x00140010);
+    viewState.colouringEnabled = true;
+    documentState.lines = {"if x"};
+
+    handleLoopMessage(0x201, 0, 0x00990099);
+    EXPECT_TRUE(mouseState.leftButtonDown);
+    EXPECT_FALSE(mouseState.rightButtonDown);
+    handleLoopMessage(0x204, 0, 0);
+    EXPECT_TRUE(mouseState.rightButtonDown);
+    handleLoopMessage(0x202, 0, 0);
+    EXPECT_FALSE(mouseState.leftButtonDown);
+    EXPECT_TRUE(mouseState.rightButtonDown);
+    handleLoopMessage(0x205, 0, 0);
+    EXPECT_FALSE(mouseState.rightButtonDown);
+    handleLoopMessage(0x202, 0, 0); // a release without a press
+    EXPECT_FALSE(mouseState.leftButtonDown);
+
+    // The position is the last move's; no mouse message runs a colour pass or restarts the blink.
+    EXPECT_EQ(mouseState.mouseX, 0x10);
+    EXPECT_EQ(mouseState.mouseY, 0x14);
+    EXPECT_TRUE(tokenTables.tokenTexts.empty());
+    EXPECT_EQ(viewState.blinkCounter, 0);
+}
+
+TEST_F(MainLoopTest, KeyDownRunsAColourPassBeforeItIsDispatched) {
+    viewState.colouringEnabled = true;
+    documentState.lines = {"if x", "y"};
+    EXPECT_TRUE(handleLoopMessage(0x100, 0x41, 0));
+    EXPECT_EQ(tokenTables.tokenTexts.size(), 2u);
+}
+
+TEST_F(MainLoopTest, KeyUpCharAndWheelAreTakenWithoutEffect) {
+    viewState.colouringEnabled = true;
+    documentState.lines = {"if x"};
+    for (const unsigned message : {0x101u, 0x102u, 0x20Au}) {
+        EXPECT_FALSE(handleLoopMessage(message, 0x41, 0));
+    }
+    EXPECT_EQ(documentState.lines, std::vector<std::string>{"if x"});
+    EXPECT_TRUE(tokenTables.tokenTexts.empty());
+    EXPECT_EQ(viewState.scrollRow, 0.0f);
+}
+
+TEST_F(MainLoopTest, PacingTestIsExactAndStrict) {
+    struct Case {
+        std::clock_t lastFrameClock;
+        float frameInterval;
+        std::clock_t now;
+        bool due;
+    };
+    const Case cases[] = {
+        {1000, 0.0f, 1000, false}, // before the first frame, 1 ms is enough
+        {1000, 0.0f, 1001, true},
+        {1000, 10.0f, 1010, false}, // afterwards 11 ms
+        {1000, 10.0f, 1011, true},
+        {1000, 10.0f, 999, false},
+        // Past 2^24 a sum in single precision would round to 16777226 and pass too early.
+        {16777217, 10.0f, 16777227, false},
+        {16777217, 10.0f, 16777228, true},
+        {2147483640, 10.0f, 2147483647, false}, // no overflow near the top of the clock
+    };
+    for (const Case& c : cases) {
+        loopState.lastFrameClock = c.lastFrameClock;
+        loopState.frameInterval = c.frameInterval;
+        EXPECT_EQ(frameIsDue(c.now), c.due)
+            << c.lastFrameClock << " + " << c.frameInterval << " < " << c.now;
+    }
+}
+
+TEST_F(MainLoopTest, FirstFrameComesAfterOneMillisecond) {
+    EXPECT_FALSE(frameIsDue(loopState.lastFrameClock));
+    EXPECT_TRUE(frameIsDue(loopState.lastFrameClock + 1));
+}
+
+TEST_F(MainLoopTest, FrameAdvancesTheCountersAndSetsTheInterval) {
+    makeFrameBuffer(64, 32);
+    loopState.frameCounter = 7;
+    viewState.blinkCounter = 3;
+    const std::clock_t before = std::clock();
+    runFrame();
+    EXPECT_EQ(loopState.frameCounter, 8);
+    EXPECT_EQ(viewState.blinkCounter, 4);
+    EXPECT_GE(loopState.lastFrameClock, before);
+    EXPECT_EQ(loopState.frameInterval, 10.0f);
+    EXPECT_FALSE(frameIsDue(loopState.lastFrameClock + 10));
+    EXPECT_TRUE(frameIsDue(loopState.lastFrameClock + 11));
+}
+
+TEST_F(MainLoopTest, FrameComputesTheGutterBeforeItComposes) {
+    makeFrameBuffer(64, 32);
+    viewState.showLineNumbers = true;
+    viewState.blinkCounter = 60; // the next frame's 61 hides the caret
+    runFrame();
+    EXPECT_EQ(viewState.gutterWidth, 34);
+    EXPECT_EQ(pixelAt(6, 0), 0xFFFFFFu);  // the number 1
+    EXPECT_EQ(pixelAt(28, 0), 0x333333u); // the stripe from gutterWidth - 6
+}
+
+TEST_F(MainLoopTest, CountersWrapInsteadOfOverflowing) {
+    loopState.frameCounter = INT_MAX;
+    viewState.blinkCounter = INT_MAX;
+    runFrame();
+    EXPECT_EQ(loopState.frameCounter, INT_MIN);
+    EXPECT_EQ(viewState.blinkCounter, INT_MIN);
+}
+
+TEST_F(MainLoopTest, MinimisedFramesStillAdvanceAndMoveParticles) {
+    particles.particleText = {"a"};
+    particles.particleX = {0};
+    particles.particleY = {-20};
+    particles.particleVelX = {2.0f};
+    particles.particleVelY = {0.0f};
+    particles.particleBounces = {0};
+    runFrame();
+    runFrame();
+    EXPECT_EQ(loopState.frameCounter, 2);
+    EXPECT_EQ(particles.particleX[0], 4);
+}
+
+TEST_F(MainLoopTest, RememberRightButtonCopiesTheState) {
+    mouseState.rightButtonDown = true;
+    rememberRightButton();
+    EXPECT_TRUE(prevRightButton);
+    mouseState.rightButtonDown = false;
+    EXPECT_TRUE(prevRightButton);
+    rememberRightButton();
+    EXPECT_FALSE(prevRightButton);
+}
+
+} // namespace
