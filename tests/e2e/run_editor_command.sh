@@ -7,24 +7,37 @@ e2e_require_session_inputs
 root=$(cd "$(dirname "$0")/../.." && pwd)
 prefix=$root/build/wine-prefix
 out=$(mktemp)
-
-script_pid=""
+session_file=""
+script_pid="" script_session=""
 finish() {
     local status=$?
-    if [ -n "$script_pid" ] && e2e_process_alive "$script_pid"; then
+    # The script's process group holds the script, its Xvfb and the editor, also what a failing
+    # script left behind.
+    if [ -n "$script_session" ]; then
+        kill -TERM -- "-$script_session" 2>/dev/null || true
+    fi
+    if [ -n "$script_pid" ]; then
         kill -TERM "$script_pid" 2>/dev/null || true
         wait "$script_pid" 2>/dev/null || true
     fi
-    [ "$status" = 0 ] || cat "$out" >&2
-    rm -f "$out"
+    if [ "$status" != 0 ]; then
+        cat "$out" >&2
+        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    fi
+    rm -f "$out" "$session_file"
     exit "$status"
 }
 trap finish EXIT
 
-# A session of its own, so that whatever it leaves behind can be found by its session id.
-env -u DISPLAY setsid "$root/tools/run-editor.sh" </dev/null >"$out" 2>&1 &
+# A session of its own, so that whatever it leaves behind can be found by its session id: the pid
+# of the shell that setsid starts and that then becomes the script.
+session_file=$(mktemp)
+env -u DISPLAY setsid -w bash -c 'echo $$ >"$1" && exec "$2"' run-editor "$session_file" \
+    "$root/tools/run-editor.sh" </dev/null >"$out" 2>&1 &
 script_pid=$!
-script_session=$script_pid
+session_known() { [ -s "$session_file" ]; }
+e2e_wait_until 10 "the script's session" session_known
+script_session=$(<"$session_file")
 
 display_announced() {
     e2e_process_alive "$script_pid" || e2e_fail "tools/run-editor.sh ended early"
@@ -70,3 +83,4 @@ for environ in /proc/[0-9]*/environ; do
         e2e_fail "left running in $prefix: $(tr '\0' ' ' <"/proc/${pid%/environ}/cmdline")"
     fi
 done
+script_session="" # nothing of it is left to end
