@@ -40,3 +40,6 @@ bool writeFileBytes(const std::string& path, const std::string& bytes);
 bool replaceFile(const std::string& source, const std::string& target);
 
 bool removeFile(const std::string& path);
+
+// True when path names an existing file that may not be written (the read-only attribute).
+bool isReadOnlyFile(const std::string& path);

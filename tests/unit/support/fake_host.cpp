@@ -27,9 +27,13 @@ std::string chooseFileToOpen(WindowHandle) {
     return fakeHost.openDialogPath;
 }
 
-void playEmbeddedSound() { ++fakeHost.soundsPlayed; }
+void playEmbeddedSound() {
+    ++fakeHost.soundsPlayed;
+}
 
-bool isCtrlHeld() { return fakeHost.ctrlHeld; }
+bool isCtrlHeld() {
+    return fakeHost.ctrlHeld;
+}
 
 std::uint32_t* allocatePixels(std::size_t count) {
     if (count == 0 || fakeHost.failAllocation) {
@@ -67,4 +71,11 @@ bool replaceFile(const std::string& source, const std::string& target) {
     return std::rename(source.c_str(), target.c_str()) == 0;
 }
 
-bool removeFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+bool removeFile(const std::string& path) {
+    return std::remove(path.c_str()) == 0;
+}
+
+bool isReadOnlyFile(const std::string& path) {
+    const auto& readOnly = fakeHost.readOnlyFiles;
+    return std::find(readOnly.begin(), readOnly.end(), path) != readOnly.end();
+}

@@ -22,6 +22,7 @@ struct FakeHost {
     bool failAllocation = false;
     bool failWrite = false;   // writeFileBytes writes half of the bytes, then fails
     bool failReplace = false; // replaceFile fails and leaves both files alone
+    std::vector<std::string> readOnlyFiles;
 
     // Recorded calls.
     std::vector<FakeMessageBox> messageBoxes;
