@@ -12,8 +12,12 @@ bool allDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A linear search, as the lists are kept; the first-character test spares most of the full
+// comparisons, since many words share a length.
 bool contains(const std::vector<std::string>& words, const std::string& text) {
-    return std::find(words.begin(), words.end(), text) != words.end();
+    return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
+        return word.size() == text.size() && word[0] == text[0] && word == text;
+    });
 }
 
 // The order of the tests settles overlaps: an operator character beats every list, a keyword

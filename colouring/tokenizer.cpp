@@ -4,6 +4,7 @@
 #include "document/document_state.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,13 @@ bool isBlank(char c) {
 
 bool isOperatorChar(char c) {
     const std::vector<char>& operatorChars = languageTables.operatorChars;
-    return std::find(operatorChars.begin(), operatorChars.end(), c) != operatorChars.end();
+    return std::memchr(operatorChars.data(), c, operatorChars.size()) != nullptr;
 }
 
-// The pending text is moved into emitToken: it empties pendingToken anyway, so no copy is needed.
+// emitToken gets a copy rather than the buffer itself: the copy is sized to the text, and
+// pendingToken keeps its grown buffer for the next long literal or comment of the pass.
 void emitPending(int firstColumn, int lastColumn, bool isLiteral) {
-    emitToken(std::move(tokenTables.pendingToken), firstColumn, lastColumn, isLiteral);
+    emitToken(tokenTables.pendingToken, firstColumn, lastColumn, isLiteral);
 }
 
 struct CommentRules {
