@@ -1,11 +1,12 @@
 #include "colouring/language_tables.h"
+#include "colouring/vocabularies.h"
 
 namespace {
 
-// The 27 characters in the order the C++ table lists them.
-constexpr char cppOperatorChars[] = {'!', '%', '^', '&', '*', '(', ')', '-', '+',
-                                     '=', '{', '}', '|', '~', '[', ']', ';', '\'',
-                                     ':', '"', '<', '>', '?', ',', '.', '/', '#'};
+constexpr std::string_view startupKeywords[] = {"if", "else", "while", "for"};
+
+// An empty word never reaches the library-name test, so this entry matches nothing.
+constexpr std::string_view startupLibraryNames[] = {""};
 
 } // namespace
 
@@ -13,8 +14,21 @@ LanguageTables languageTables = startupLanguageTables();
 
 LanguageTables startupLanguageTables() {
     return LanguageTables{
-        std::vector<char>(std::begin(cppOperatorChars), std::end(cppOperatorChars)),
-        {"if", "else", "while", "for"},
-        {""},
+        std::vector<char>(operatorSet27.begin(), operatorSet27.end()),
+        std::vector<std::string>(std::begin(startupKeywords), std::end(startupKeywords)),
+        std::vector<std::string>(std::begin(startupLibraryNames), std::end(startupLibraryNames)),
     };
+}
+
+void setLanguage(std::string extension) {
+    for (const Vocabulary& vocabulary : builtInVocabularies) {
+        if (extension == vocabulary.extension) {
+            languageTables.operatorChars.assign(vocabulary.operatorChars.begin(),
+                                                vocabulary.operatorChars.end());
+            languageTables.keywords.assign(vocabulary.keywords.begin(), vocabulary.keywords.end());
+            languageTables.libraryNames.assign(vocabulary.libraryNames.begin(),
+                                               vocabulary.libraryNames.end());
+            return;
+        }
+    }
 }

@@ -24,5 +24,10 @@ struct TokenTables {
 
 extern TokenTables tokenTables;
 
+// True when every character is one of the digits 0 to 9; no sign, point or prefix.
 bool isNumber(std::string text);
+
+// Classes one token and appends it to the last entry of tokenTexts, tokenClasses and
+// tokenColumns, which must each hold at least one entry. An empty text without the literal flag
+// is dropped. pendingToken is emptied in every case.
 void emitToken(std::string tokenText, int firstColumn, int lastColumn, bool isLiteral);

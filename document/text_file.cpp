@@ -1,1 +1,112 @@
 #include "document/text_file.h"
+
+#include "colouring/language_tables.h"
+#include "document/document_state.h"
+#include "document/path_status.h"
+#include "document/text_format.h"
+#include "shell/program_state.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view colouredExtensions[] = {"cpp", "js", "py", "java"};
+
+// Beside the target, so that the final move stays within one folder and one volume.
+constexpr std::string_view temporarySuffix = ".tessavon-save-";
+constexpr int temporaryNamesToTry = 100;
+
+bool isRejectedName(const std::string& path) {
+    // The system would see only the text before a NUL, which names another file.
+    return path.empty() || path.find('\0') != std::string::npos;
+}
+
+// The file's bytes; false when it cannot be opened. A read error part-way keeps the lines
+// read completely until then.
+bool readFileBytes(const std::string& path, std::string& bytes) {
+    // On some platforms a directory opens like a file and fails only on the first read.
+    if (isRejectedName(path) || isDirectory(path)) {
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    char chunk[1 << 16];
+    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+        bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
+    }
+    if (file.bad()) {
+        const std::size_t lastLineFeed = bytes.rfind('\n');
+        bytes.resize(lastLineFeed == std::string::npos ? 0 : lastLineFeed + 1);
+    }
+    return true;
+}
+
+std::string extensionOf(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    return dot == std::string::npos ? path : path.substr(dot + 1);
+}
+
+bool isColouredExtension(const std::string& extension) {
+    return std::find(std::begin(colouredExtensions), std::end(colouredExtensions), extension) !=
+           std::end(colouredExtensions);
+}
+
+std::string unusedTemporaryPath(const std::string& target) {
+    for (int n = 0; n < temporaryNamesToTry; ++n) {
+        std::string candidate = target + std::string(temporarySuffix) + std::to_string(n) + ".tmp";
+        if (!pathExists(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+// Writes the whole document beside the target and only then moves it over the target, so a
+// failure at any step leaves the old file as it was.
+bool replaceWithBytes(const std::string& target, const std::string& bytes) {
+    if (isRejectedName(target) || isReadOnlyFile(target)) {
+        return false;
+    }
+    const std::string temporary = unusedTemporaryPath(target);
+    if (temporary.empty()) {
+        return false;
+    }
+    if (writeFileBytes(temporary, bytes) && replaceFile(temporary, target)) {
+        return true;
+    }
+    removeFile(temporary);
+    return false;
+}
+
+} // namespace
+
+bool loadFile(WindowHandle hwnd, const std::string& path) {
+    std::string bytes;
+    if (!readFileBytes(path, bytes)) {
+        showMessageBox(hwnd, "Uh oh, looks like " + path + " does not exist!", "Info",
+                       MessageBoxButtons::Ok);
+        return false;
+    }
+    documentState.lines = linesFromBytes(bytes);
+    documentState.filePath = path;
+    documentState.fileExtension = extensionOf(path);
+    setWindowCaption(hwnd, "Tessavon - " + path);
+    viewState.colouringEnabled = isColouredExtension(documentState.fileExtension);
+    setLanguage(documentState.fileExtension);
+    documentState.editLine = documentState.lines[0];
+    documentState.caretCol = 0;
+    documentState.caretRow = 0;
+    return true;
+}
+
+void saveFile(WindowHandle hwnd, std::string path) {
+    setLine(documentState.caretRow, documentState.editLine);
+    if (!replaceWithBytes(path, bytesFromLines(documentState.lines))) {
+        showMessageBox(hwnd, "Uh oh, could not save " + path + "! Nothing on disk was changed.",
+                       "Info", MessageBoxButtons::Ok);
+    }
+}

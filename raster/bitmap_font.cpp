@@ -1,3 +1,163 @@
 #include "raster/bitmap_font.h"
 
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// A font file is four text lines: glyph width, glyph height, the characters, and one character
+// per glyph bit. The file is read in binary and the text-mode rules are applied here (LF ends a
+// line, CR LF is one line end, a lone CR stays, 0x1A ends the text), so every platform reads a
+// font file alike. The whole font is built aside and installed only when it is good, so a
+// refused file leaves the font in use untouched.
+
 BitmapFont bitmapFont;
+
+namespace {
+
+constexpr int fontLineCount = 4;
+constexpr char endOfText = '\x1A';
+
+// Up to count lines of the file, fewer when the text ends first; nullopt when it cannot be read.
+std::optional<std::vector<std::string>> readTextLines(const std::string& path, int count) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return std::nullopt; // some runtimes open a directory as an empty file
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    std::string line;
+    while (static_cast<int>(lines.size()) < count && std::getline(file, line)) {
+        const bool endedByLineFeed = !file.eof();
+        const std::size_t textEnd = line.find(endOfText);
+        if (textEnd != std::string::npos) {
+            if (textEnd > 0) {
+                lines.push_back(line.substr(0, textEnd));
+            }
+            break;
+        }
+        if (endedByLineFeed && !line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    if (file.bad()) {
+        return std::nullopt;
+    }
+    return lines;
+}
+
+// "1 bit", "12 bits".
+std::string counted(long long count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Reads a glyph size the way std::stol does: leading white space, an optional sign, decimal
+// digits, and anything after them ignored. Gives the reason on failure.
+std::optional<int> readGlyphSize(const std::string& line, int lineNumber, const char* name,
+                                 std::string& reason) {
+    const std::string where = "line " + std::to_string(lineNumber) + " (" + name + ")";
+    std::size_t at = 0;
+    while (at < line.size() && isBlank(line[at])) {
+        ++at;
+    }
+    const bool negative = at < line.size() && line[at] == '-';
+    if (at < line.size() && (line[at] == '-' || line[at] == '+')) {
+        ++at;
+    }
+    if (at == line.size() || line[at] < '0' || line[at] > '9') {
+        reason = where + " holds no number";
+        return std::nullopt;
+    }
+    long long value = 0;
+    bool fitsInt = true;
+    for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at) {
+        value = value * 10 + (line[at] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) {
+            fitsInt = false;
+            value = static_cast<long long>(INT_MAX) + 1; // keeps the sum from growing
+        }
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (!fitsInt || value > INT_MAX) {
+        reason = where + " holds a number that does not fit an int";
+        return std::nullopt;
+    }
+    if (value < 1 || value > maxGlyphSize) {
+        reason = where + " is " + std::to_string(value) + "; it must be 1 to " +
+                 std::to_string(maxGlyphSize);
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+// Builds the font of the four lines into font, or gives the reason the lines are refused.
+std::string parseFont(const std::vector<std::string>& lines, BitmapFont& font) {
+    static const char* const lineNames[fontLineCount] = {"glyph width", "glyph height",
+                                                         "characters", "glyph bits"};
+    if (lines.size() < fontLineCount) {
+        const std::size_t missing = lines.size();
+        return "line " + std::to_string(missing + 1) + " (" + lineNames[missing] + ") is missing";
+    }
+    std::string reason;
+    const std::optional<int> width = readGlyphSize(lines[0], 1, lineNames[0], reason);
+    if (!width) {
+        return reason;
+    }
+    const std::optional<int> height = readGlyphSize(lines[1], 2, lineNames[1], reason);
+    if (!height) {
+        return reason;
+    }
+    const std::string& charset = lines[2];
+    const std::string& bitText = lines[3];
+    const long long area = static_cast<long long>(*width) * *height;
+    // Drawing numbers the bits with int arithmetic, so every glyph's last bit must fit an int.
+    const long long needed = charset.size() > static_cast<std::size_t>(INT_MAX)
+                                 ? LLONG_MAX
+                                 : static_cast<long long>(charset.size()) * area;
+    if (needed > INT_MAX) {
+        return "the " + counted(static_cast<long long>(charset.size()), "character") +
+               " need more bits than an int can count";
+    }
+    if (static_cast<long long>(bitText.size()) < needed) {
+        return "line 4 holds " + counted(static_cast<long long>(bitText.size()), "bit") + "; the " +
+               counted(static_cast<long long>(charset.size()), "character") +
+               (charset.size() == 1 ? " needs " : " need ") + std::to_string(needed);
+    }
+    font.glyphWidth = *width;
+    font.glyphHeight = *height;
+    font.glyphArea = static_cast<int>(area);
+    font.fontCharset = charset;
+    font.glyphBits.reserve(bitText.size());
+    for (char bit : bitText) {
+        font.glyphBits.push_back(bit == '1');
+    }
+    return {};
+}
+
+} // namespace
+
+FontLoadResult loadFont(const std::string& path) {
+    const std::optional<std::vector<std::string>> lines = readTextLines(path, fontLineCount);
+    if (!lines) {
+        return {false, "cannot open " + path};
+    }
+    BitmapFont font;
+    std::string reason = parseFont(*lines, font);
+    if (!reason.empty()) {
+        return {false, std::move(reason)};
+    }
+    bitmapFont = std::move(font);
+    return {true, {}};
+}

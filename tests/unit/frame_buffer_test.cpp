@@ -54,12 +54,12 @@ TEST_F(FillRectTest, ClipsAtEachEdge) {
         {-1, -1, 3, 3, block(0, 0, 1, 1)}, // left and top
         {6, 4, 5, 5, block(6, 4, 7, 5)},   // right and bottom
         {-100, 2, 1000, 1, block(0, 2, 7, 2)},
-        {8, 0, 2, 2, {}},   // starts at the right edge
-        {0, 6, 2, 2, {}},   // starts at the bottom edge
-        {-3, 0, 3, 2, {}},  // ends at column 0
-        {0, -2, 2, 2, {}},  // ends at row 0
-        {1, 1, 0, 3, {}},   // zero width
-        {1, 1, 3, -1, {}},  // negative height
+        {8, 0, 2, 2, {}},  // starts at the right edge
+        {0, 6, 2, 2, {}},  // starts at the bottom edge
+        {-3, 0, 3, 2, {}}, // ends at column 0
+        {0, -2, 2, 2, {}}, // ends at row 0
+        {1, 1, 0, 3, {}},  // zero width
+        {1, 1, 3, -1, {}}, // negative height
     };
     for (const Case& c : cases) {
         resetAllRecords();

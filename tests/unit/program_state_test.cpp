@@ -19,9 +19,8 @@ TEST(ProgramStateTest, StartValues) {
     EXPECT_EQ(viewState.pixelScale, 2);
     EXPECT_EQ(viewState.gutterWidth, 0);
     EXPECT_EQ(viewState.blinkCounter, 0);
-    EXPECT_FALSE(viewState.showLineNumbers || viewState.lightTheme ||
-                 viewState.colouringEnabled || viewState.smoothScroll || viewState.waveEffect ||
-                 viewState.particlesEnabled);
+    EXPECT_FALSE(viewState.showLineNumbers || viewState.lightTheme || viewState.colouringEnabled ||
+                 viewState.smoothScroll || viewState.waveEffect || viewState.particlesEnabled);
     EXPECT_TRUE(loopState.running);
     EXPECT_GE(loopState.lastFrameClock, before);
     EXPECT_EQ(loopState.frameInterval, 0.0f);

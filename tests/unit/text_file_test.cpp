@@ -1,0 +1,339 @@
+#include "colouring/language_tables.h"
+#include "document/document_state.h"
+#include "document/text_file.h"
+#include "document/text_format.h"
+#include "shell/program_state.h"
+#include "tests/unit/support/fake_host.h"
+#include "tests/unit/support/records.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <tuple>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using Lines = std::vector<std::string>;
+
+int windowToken;
+WindowHandle const window = &windowToken;
+
+const std::string saveFailure(const std::string& path) {
+    return "Uh oh, could not save " + path + "! Nothing on disk was changed.";
+}
+
+auto tablesOf(const LanguageTables& tables) {
+    return std::tie(tables.operatorChars, tables.keywords, tables.libraryNames);
+}
+
+LanguageTables markerTables() {
+    return LanguageTables{{'@'}, {"marker"}, {"markerLibrary"}};
+}
+
+// Each test works in a fresh folder of its own, entered as the current directory so that the
+// paths stay short and hold no full stop of the folder's name.
+class TextFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetAllRecords();
+        documentState.lines = {""};
+        std::random_device random;
+        folder = fs::temp_directory_path() / ("tessavon-text-file-" + std::to_string(random()) +
+                                              "-" + std::to_string(random()));
+        fs::create_directories(folder);
+        previousFolder = fs::current_path();
+        fs::current_path(folder);
+    }
+
+    void TearDown() override {
+        fs::current_path(previousFolder);
+        fs::remove_all(folder);
+    }
+
+    static void writeBytes(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    static std::string readBytes(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+    // The names in the test's folder, subfolders included.
+    std::set<std::string> namesInFolder() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            names.insert(fs::relative(entry.path(), folder).generic_string());
+        }
+        return names;
+    }
+
+    fs::path folder;
+    fs::path previousFolder;
+};
+
+TEST_F(TextFileTest, LoadReplacesTheDocumentAndLeavesTheView) {
+    writeBytes("doc.txt", "first\tline\r\nsecond\0x\r\n\r\n\tthird"s);
+    documentState.lines = {"old", "lines", "here"};
+    documentState.editLine = "here!";
+    documentState.caretRow = 2;
+    documentState.caretCol = 5;
+    viewState.colouringEnabled = true;
+    viewState.scrollRow = 40.5f;
+    viewState.scrollCol = 7;
+    viewState.showLineNumbers = true;
+    viewState.lightTheme = true;
+
+    EXPECT_TRUE(loadFile(window, "doc.txt"));
+
+    EXPECT_EQ(documentState.lines, (Lines{"first    line", "second\0x"s, "", "    third"}));
+    EXPECT_EQ(documentState.editLine, "first    line");
+    EXPECT_EQ(documentState.caretRow, 0);
+    EXPECT_EQ(documentState.caretCol, 0);
+    EXPECT_EQ(documentState.filePath, "doc.txt");
+    EXPECT_EQ(documentState.fileExtension, "txt");
+    EXPECT_EQ(fakeHost.captions, (Lines{"Tessavon - doc.txt"}));
+    EXPECT_TRUE(fakeHost.messageBoxes.empty());
+    EXPECT_FALSE(viewState.colouringEnabled);
+    EXPECT_EQ(viewState.scrollRow, 40.5f);
+    EXPECT_EQ(viewState.scrollCol, 7);
+    EXPECT_TRUE(viewState.showLineNumbers);
+    EXPECT_TRUE(viewState.lightTheme);
+}
+
+TEST_F(TextFileTest, EmptyFileLoadsAsOneEmptyLine) {
+    writeBytes("empty.py", "");
+    documentState.lines = {"a", "b"};
+    documentState.editLine = "b";
+    documentState.caretRow = 1;
+    documentState.caretCol = 1;
+
+    EXPECT_TRUE(loadFile(window, "empty.py"));
+
+    EXPECT_EQ(documentState.lines, (Lines{""}));
+    EXPECT_EQ(documentState.editLine, "");
+    EXPECT_EQ(documentState.caretRow, 0);
+    EXPECT_EQ(documentState.caretCol, 0);
+    EXPECT_EQ(documentState.fileExtension, "py");
+    EXPECT_TRUE(viewState.colouringEnabled);
+}
+
+TEST_F(TextFileTest, LoadsEveryByteOfAFileLargerThanOneRead) {
+    std::mt19937 random(5);
+    std::string bytes;
+    while (bytes.size() < 300000) {
+        const char c = static_cast<char>(random() % 256);
+        bytes += c == '\x1a' ? '\n' : c;
+    }
+    writeBytes("large.bin", bytes);
+
+    EXPECT_TRUE(loadFile(window, "large.bin"));
+
+    EXPECT_EQ(documentState.lines, linesFromBytes(bytes));
+}
+
+TEST_F(TextFileTest, ExtensionChoosesTheColouringAndTheTables) {
+    struct Case {
+        std::string path;
+        std::string extension;
+        bool colouring;
+        std::string installedLanguage; // "" when the tables stay as they were
+    };
+    const Case cases[] = {
+        {"main.cpp", "cpp", true, "cpp"},
+        {"Main.CPP", "CPP", false, ""},
+        {"archive.tar.py", "py", true, "py"},
+        {"app.js", "js", true, "js"},
+        {"App.java", "java", true, "java"},
+        {"README", "README", false, ""},
+        {"draft.", "", false, ""},
+        {"src.old/notes", "old/notes", false, ""},
+        {"main.c", "c", false, ""},
+    };
+    fs::create_directory("src.old");
+    for (const Case& c : cases) {
+        writeBytes(c.path, "int x;\n");
+        languageTables = markerTables();
+        if (!c.installedLanguage.empty()) {
+            setLanguage(c.installedLanguage);
+            ASSERT_NE(tablesOf(languageTables), tablesOf(markerTables())) << c.installedLanguage;
+        }
+        const LanguageTables expectedTables = languageTables;
+        languageTables = markerTables();
+        viewState.colouringEnabled = !c.colouring;
+
+        EXPECT_TRUE(loadFile(window, c.path)) << c.path;
+
+        EXPECT_EQ(documentState.filePath, c.path);
+        EXPECT_EQ(documentState.fileExtension, c.extension) << c.path;
+        EXPECT_EQ(viewState.colouringEnabled, c.colouring) << c.path;
+        EXPECT_EQ(tablesOf(languageTables), tablesOf(expectedTables)) << c.path;
+        EXPECT_EQ(fakeHost.captions.back(), "Tessavon - " + c.path);
+    }
+}
+
+TEST_F(TextFileTest, FailedLoadChangesNothingAndNamesThePath) {
+    writeBytes("doc.cpp", "text\n");
+    writeBytes("quoted.cpp", "text\n");
+    fs::create_directory("folder.cpp");
+    const std::string paths[] = {
+        "missing.cpp", "", "folder.cpp", "no-folder/doc.cpp", "\"quoted.cpp\"", "doc.cpp\0x"s,
+    };
+    for (const std::string& path : paths) {
+        resetAllRecords();
+        documentState.lines = {"kept", "lines"};
+        documentState.editLine = "lines!";
+        documentState.caretRow = 1;
+        documentState.caretCol = 6;
+        documentState.filePath = "before.py";
+        documentState.fileExtension = "py";
+        viewState.colouringEnabled = true;
+        viewState.scrollRow = 3.0f;
+        languageTables = markerTables();
+
+        EXPECT_FALSE(loadFile(window, path)) << path;
+
+        EXPECT_EQ(documentState.lines, (Lines{"kept", "lines"}));
+        EXPECT_EQ(documentState.editLine, "lines!");
+        EXPECT_EQ(documentState.caretRow, 1);
+        EXPECT_EQ(documentState.caretCol, 6);
+        EXPECT_EQ(documentState.filePath, "before.py");
+        EXPECT_EQ(documentState.fileExtension, "py");
+        EXPECT_TRUE(viewState.colouringEnabled);
+        EXPECT_EQ(viewState.scrollRow, 3.0f);
+        EXPECT_EQ(tablesOf(languageTables), tablesOf(markerTables()));
+        EXPECT_TRUE(fakeHost.captions.empty());
+        ASSERT_EQ(fakeHost.messageBoxes.size(), 1u) << path;
+        const FakeMessageBox& box = fakeHost.messageBoxes[0];
+        EXPECT_EQ(box.owner, window);
+        EXPECT_EQ(box.text, "Uh oh, looks like " + path + " does not exist!");
+        EXPECT_EQ(box.title, "Info");
+        EXPECT_EQ(box.buttons, MessageBoxButtons::Ok);
+    }
+}
+
+TEST_F(TextFileTest, SaveStoresTheEditLineAndWritesCrLfLines) {
+    writeBytes("out.txt", "old text that is longer than the new one\n");
+    documentState.lines = {"a\tb", "before paste", "c"};
+    documentState.caretRow = 1;
+    documentState.editLine = "pasted\r\nq";
+    documentState.caretCol = 9;
+
+    saveFile(window, "out.txt");
+
+    EXPECT_EQ(readBytes("out.txt"), "a\tb\r\npasted\r\r\nq\r\nc\r\n");
+    EXPECT_EQ(documentState.lines[1], "pasted\r\nq");
+    EXPECT_EQ(namesInFolder(), (std::set<std::string>{"out.txt"}));
+    EXPECT_TRUE(fakeHost.messageBoxes.empty());
+    EXPECT_TRUE(fakeHost.captions.empty());
+    EXPECT_EQ(documentState.filePath, "");
+    EXPECT_EQ(documentState.caretRow, 1);
+    EXPECT_EQ(documentState.caretCol, 9);
+}
+
+TEST_F(TextFileTest, SaveLeavesAnotherFileWithTheTemporaryNameAlone) {
+    writeBytes("out.txt.tessavon-save-0.tmp", "someone else's");
+    documentState.lines = {"x"};
+    documentState.editLine = "x";
+
+    saveFile(window, "out.txt");
+
+    EXPECT_EQ(readBytes("out.txt"), "x\r\n");
+    EXPECT_EQ(readBytes("out.txt.tessavon-save-0.tmp"), "someone else's");
+    EXPECT_EQ(namesInFolder(), (std::set<std::string>{"out.txt", "out.txt.tessavon-save-0.tmp"}));
+}
+
+TEST_F(TextFileTest, FailedSaveKeepsTheOldFileByteForByte) {
+    enum class Fault { Write, Replace, ReadOnly };
+    const std::string oldBytes = "old\r\nbytes\0\xff\n"s;
+    for (Fault fault : {Fault::Write, Fault::Replace, Fault::ReadOnly}) {
+        resetAllRecords();
+        writeBytes("keep.txt", oldBytes);
+        fakeHost.failWrite = fault == Fault::Write;
+        fakeHost.failReplace = fault == Fault::Replace;
+        if (fault == Fault::ReadOnly) {
+            fakeHost.readOnlyFiles = {"keep.txt"};
+        }
+        documentState.lines = {"new"};
+        documentState.editLine = "newer";
+
+        saveFile(window, "keep.txt");
+
+        const int faultNumber = static_cast<int>(fault);
+        EXPECT_EQ(readBytes("keep.txt"), oldBytes) << faultNumber;
+        EXPECT_EQ(namesInFolder(), (std::set<std::string>{"keep.txt"})) << faultNumber;
+        EXPECT_EQ(documentState.lines, (Lines{"newer"}));
+        ASSERT_EQ(fakeHost.messageBoxes.size(), 1u) << faultNumber;
+        const FakeMessageBox& box = fakeHost.messageBoxes[0];
+        EXPECT_EQ(box.owner, window);
+        EXPECT_EQ(box.text, saveFailure("keep.txt"));
+        EXPECT_EQ(box.title, "Info");
+        EXPECT_EQ(box.buttons, MessageBoxButtons::Ok);
+    }
+}
+
+TEST_F(TextFileTest, FailedSaveOfANewFileCreatesNothing) {
+    fakeHost.failWrite = true;
+    documentState.lines = {"new"};
+    documentState.editLine = "new";
+
+    saveFile(window, "fresh.txt");
+
+    EXPECT_TRUE(namesInFolder().empty());
+    ASSERT_EQ(fakeHost.messageBoxes.size(), 1u);
+    EXPECT_EQ(fakeHost.messageBoxes[0].text, saveFailure("fresh.txt"));
+}
+
+TEST_F(TextFileTest, SaveToAPathThatCannotHoldAFileWritesNothing) {
+    fs::create_directory("folder");
+    const std::string paths[] = {"", "missing/out.txt", "folder", "out.txt\0x"s};
+    for (const std::string& path : paths) {
+        resetAllRecords();
+        documentState.lines = {"stored"};
+        documentState.editLine = "edited";
+
+        saveFile(window, path);
+
+        EXPECT_EQ(documentState.lines, (Lines{"edited"})) << path;
+        EXPECT_EQ(namesInFolder(), (std::set<std::string>{"folder"})) << path;
+        ASSERT_EQ(fakeHost.messageBoxes.size(), 1u) << path;
+        EXPECT_EQ(fakeHost.messageBoxes[0].owner, window);
+        EXPECT_EQ(fakeHost.messageBoxes[0].text, saveFailure(path));
+        EXPECT_EQ(fakeHost.messageBoxes[0].title, "Info");
+    }
+}
+
+TEST_F(TextFileTest, SavedSourceFilesLoadBackAsTheyFirstLoaded) {
+    const std::pair<std::string, std::string> sources[] = {
+        {"widget.cpp", "#include <vector>\r\n\r\nint main() {\r\n\tint n = 0;\r\n\tif (n) {\r\n"
+                       "\t\treturn 1; // done\r\n\t}\r\n\treturn 0;\r\n}\r\n"},
+        {"script.py", "def f(x):\n\treturn x * 2\n\n\nprint(f(3))"},
+        {"mixed.js", "let a = 1;\r\nlet b = '\r';\n\tlet c\r\r\n\0\x80\xfe\xff\r\n\x1a"
+                     "after"s},
+        {"crlf-only.txt", "\r\n"},
+        {"ends-in-cr.java", "class A {}\r"},
+        {"empty.txt", ""},
+    };
+    for (const auto& [name, bytes] : sources) {
+        writeBytes(name, bytes);
+        ASSERT_TRUE(loadFile(window, name)) << name;
+        const Lines firstLoad = documentState.lines;
+
+        saveFile(window, name);
+        const std::string saved = readBytes(name);
+        resetAllRecords();
+        ASSERT_TRUE(loadFile(window, name)) << name;
+
+        EXPECT_EQ(documentState.lines, firstLoad) << name;
+        EXPECT_EQ(saved.substr(saved.size() - 2), "\r\n") << name;
+        EXPECT_EQ(saved.find('\t'), std::string::npos) << name;
+    }
+    EXPECT_TRUE(fakeHost.messageBoxes.empty());
+}
+
+} // namespace
