@@ -17,8 +17,8 @@
 
 namespace {
 
-// Left of the gutter fill's right edge: the stripes start here, and the numbers end 7 pixels
-// further left.
+// With line numbers on, a row reads from the left: the gutter fill up to gutterWidth - 6, the
+// stripe from there, the text from gutterWidth. A number's last cell ends at gutterWidth - 12.
 constexpr int gutterMargin = 6;
 constexpr int lineNumberEndMargin = 12;
 constexpr int gutterPadding = 18;
@@ -108,7 +108,7 @@ void drawLineNumbers() {
 
 void drawColouredLine(int row) {
     const auto index = static_cast<std::size_t>(row);
-    // A table that no colour pass has filled for this row draws what it holds, never past it.
+    // What the tables lack for this row is not drawn: nothing is read past their ends.
     if (index >= tokenTables.tokenTexts.size() || index >= tokenTables.tokenColumns.size() ||
         index >= tokenTables.tokenColours.size()) {
         return;
