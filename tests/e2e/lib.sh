@@ -278,14 +278,22 @@ e2e_expect_pixel() {
     [ "$got" = "$3" ] || e2e_fail "$4: pixel ($1, $2) is $got, expected $3"
 }
 
-# e2e_expect_rect X Y WIDTH HEIGHT RRGGBB WHAT: the four corners and the centre of a rectangle.
+# e2e_expect_rect X Y WIDTH HEIGHT RRGGBB WHAT: every pixel of the rectangle has that colour.
 e2e_expect_rect() {
-    local x=$1 y=$2 w=$3 h=$4
-    e2e_expect_pixel "$x" "$y" "$5" "$6"
-    e2e_expect_pixel $((x + w - 1)) "$y" "$5" "$6"
-    e2e_expect_pixel "$x" $((y + h - 1)) "$5" "$6"
-    e2e_expect_pixel $((x + w - 1)) $((y + h - 1)) "$5" "$6"
-    e2e_expect_pixel $((x + w / 2)) $((y + h / 2)) "$5" "$6"
+    local x=$1 y=$2 w=$3 h=$4 found
+    ((x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= SHOT_WIDTH && y + h <= SHOT_HEIGHT)) ||
+        e2e_fail "$6: rectangle ${w}x${h}+${x}+${y} outside ${SHOT_WIDTH}x${SHOT_HEIGHT}"
+    # The number of distinct colours in the rectangle, and the colour of its first pixel.
+    found=$(convert -size "${SHOT_WIDTH}x${SHOT_HEIGHT}" -depth 8 "rgb:$SHOT" \
+        -crop "${w}x${h}+${x}+${y}" +repage -format '%k %[hex:p{0,0}]' info:)
+    found=${found,,}
+    [ "$found" = "1 $5" ] || e2e_fail "$6: the rectangle ${w}x${h}+${x}+${y} holds \
+$(e2e_describe_colours "$found"), expected only $5"
+}
+
+e2e_describe_colours() {
+    local count=${1%% *}
+    if [ "$count" = 1 ]; then echo "only ${1#* }"; else echo "$count colours, the first ${1#* }"; fi
 }
 
 e2e_pixel_is() {
