@@ -46,7 +46,8 @@ if [ -z "${DISPLAY:-}" ]; then
         sleep 0.1
     done
     [ -s "$display_file" ] || { echo "Xvfb took no display in 30 s" >&2; exit 1; }
-    export DISPLAY=":$(cat "$display_file")"
+    DISPLAY=":$(cat "$display_file")"
+    export DISPLAY
     rm -f "$display_file"
     echo "No X display: the editor runs in an Xvfb of its own on $DISPLAY."
     echo "Take a screenshot with:  import -display $DISPLAY -window root shot.png"

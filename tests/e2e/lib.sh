@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the end-to-end cases: the session of one test run (a private Xvfb and a Wine prefix,
 # made by session_start.sh), starting tessavon.exe in a temporary working folder, finding its
 # windows, reading captions, message-box texts and exact pixels, sending keys, and cleaning up.

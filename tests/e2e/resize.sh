@@ -6,7 +6,7 @@ e2e_case_begin
 e2e_copy_shipped_font
 # Empty lines: nothing but stripes, so every corner shows a stripe.
 printf '\n%.0s' {1..200} >"$CASE_DIR/long.txt"
-read -r cell_width cell_height < <(e2e_shipped_cell_size)
+read -r _ cell_height < <(e2e_shipped_cell_size)
 
 expect_filled() {
     local width=$1 height=$2

@@ -71,7 +71,7 @@ grep -q 'tessavon.exe ended with exit code 0' "$out" || e2e_fail "the editor's e
 # prefix (wineserver and the services make sessions of their own, but carry WINEPREFIX).
 for stat_file in /proc/[0-9]*/stat; do
     stat=$(cat "$stat_file" 2>/dev/null) || continue
-    fields=(${stat##*) })
+    read -r -a fields <<<"${stat##*) }"
     # After the command: state, parent, process group, session.
     if [ "${fields[0]}" != Z ] && [ "${fields[3]}" = "$script_session" ]; then
         e2e_fail "left running in the script's session: ${stat%%) *})"

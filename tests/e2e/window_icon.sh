@@ -10,7 +10,7 @@ e2e_copy_shipped_font
 # The 32 x 32 image of the icon file as ARGB numbers, one a line.
 image=$(identify "$E2E_ICON" | grep -n ' 32x32 ' | head -n 1 | cut -d: -f1)
 [ -n "$image" ] || e2e_fail "$E2E_ICON holds no 32 x 32 image"
-mapfile -t built < <(convert "$E2E_ICON[$((image - 1))]" -depth 8 rgba:- | od -An -v -tu1 -w4 |
+mapfile -t built < <(convert "${E2E_ICON}[$((image - 1))]" -depth 8 rgba:- | od -An -v -tu1 -w4 |
     while read -r red green blue alpha; do echo $(((alpha << 24) | (red << 16) | (green << 8) | blue)); done)
 ((${#built[@]} == 1024)) || e2e_fail "read ${#built[@]} pixels of the 32 x 32 image"
 
