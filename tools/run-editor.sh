@@ -18,7 +18,7 @@ export WINEPREFIX=$root/build/wine-prefix WINEDEBUG=-all
 # Mono and Gecko are not needed, and their installers would wait for a click.
 export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
 
-xvfb_pid="" editor_pid="" wine_started=""
+xvfb_pid="" editor_pid="" wine_started="" display_file=""
 stop() {
     if [ -n "$editor_pid" ] && kill -0 "$editor_pid" 2>/dev/null; then
         kill -KILL "$editor_pid" 2>/dev/null || true
@@ -32,6 +32,7 @@ stop() {
         kill -TERM "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
     fi
+    [ -z "$display_file" ] || rm -f "$display_file"
 }
 trap stop EXIT
 trap 'exit 130' INT TERM
@@ -48,7 +49,6 @@ if [ -z "${DISPLAY:-}" ]; then
     [ -s "$display_file" ] || { echo "Xvfb took no display in 30 s" >&2; exit 1; }
     DISPLAY=":$(cat "$display_file")"
     export DISPLAY
-    rm -f "$display_file"
     echo "No X display: the editor runs in an Xvfb of its own on $DISPLAY."
     echo "Take a screenshot with:  import -display $DISPLAY -window root shot.png"
     echo "Stop the editor with Ctrl+C here."
