@@ -2,6 +2,7 @@
 
 #include "colouring/token_tables.h"
 #include "document/document_state.h"
+#include "document/scroll_rules.h"
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
 #include "raster/particles.h"
@@ -23,34 +24,6 @@ constexpr int gutterMargin = 6;
 constexpr int lineNumberEndMargin = 12;
 constexpr int gutterPadding = 18;
 
-// A position far outside the window stays far outside it instead of wrapping around: a long
-// document at a high zoom reaches past the int range.
-int clampToInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-int truncateToInt(double value) {
-    if (!(value > static_cast<double>(INT_MIN))) {
-        return INT_MIN;
-    }
-    if (value >= static_cast<double>(INT_MAX)) {
-        return INT_MAX;
-    }
-    return static_cast<int>(value);
-}
-
-int cellWidth() {
-    return bitmapFont.glyphWidth * viewState.pixelScale;
-}
-
-int cellHeight() {
-    return bitmapFont.glyphHeight * viewState.pixelScale;
-}
-
-int gutterOffset() {
-    return viewState.showLineNumbers ? viewState.gutterWidth : 0;
-}
-
 const ViewColours& themeColours() {
     return viewColours[viewState.lightTheme ? 1 : 0];
 }
@@ -67,19 +40,19 @@ void drawStripes() {
     for (int row = 0; row < rowCount; ++row) {
         const int colour = row == documentState.caretRow ? themeColours().caretRowStripe
                                                          : themeColours().otherRowStripe;
-        fillRect(left, rowTop(row), frameBuffer.clientWidth, cellHeight(), colour + pulse);
+        fillRect(left, screenY(row), frameBuffer.clientWidth, cellHeight(), colour + pulse);
     }
 }
 
 void drawCaretBlock() {
     if (viewState.blinkCounter % 100 <= 49) {
-        fillRect(columnLeft(documentState.caretCol), rowTop(documentState.caretRow), cellWidth(),
+        fillRect(screenX(documentState.caretCol), screenY(documentState.caretRow), cellWidth(),
                  cellHeight(), themeColours().caretBlock);
     }
 }
 
 void drawEditLine() {
-    drawText(documentState.editLine, columnLeft(0), rowTop(documentState.caretRow),
+    drawText(documentState.editLine, screenX(0), screenY(documentState.caretRow),
              viewState.pixelScale, themeColours().editLine);
 }
 
@@ -96,7 +69,7 @@ void drawLineNumbers() {
     }
     const RowRange range = visibleRowRange();
     for (int row = range.first; row < range.end; ++row) {
-        const int top = rowTop(row);
+        const int top = screenY(row);
         fillRect(0, top, viewState.gutterWidth - gutterMargin, cellHeight(),
                  themeColours().gutterFill);
         const std::string number = std::to_string(row + 1);
@@ -116,10 +89,10 @@ void drawColouredLine(int row) {
     const std::vector<std::string>& texts = tokenTables.tokenTexts[index];
     const std::vector<int>& columns = tokenTables.tokenColumns[index];
     const std::vector<int>& colours = tokenTables.tokenColours[index];
-    const int top = rowTop(row);
+    const int top = screenY(row);
     for (std::size_t token = 0;
          token < texts.size() && 2 * token < columns.size() && token < colours.size(); ++token) {
-        drawText(texts[token], columnLeft(columns[2 * token]), top, viewState.pixelScale,
+        drawText(texts[token], screenX(columns[2 * token]), top, viewState.pixelScale,
                  colours[token]);
     }
 }
@@ -147,7 +120,7 @@ void drawLine(int row) {
         drawColouredLine(row);
         return;
     }
-    drawText(documentState.lines[static_cast<std::size_t>(row)], columnLeft(0), rowTop(row),
+    drawText(documentState.lines[static_cast<std::size_t>(row)], screenX(0), screenY(row),
              viewState.pixelScale, themeColours().plainRow);
 }
 
@@ -164,16 +137,6 @@ RowRange visibleRowRange() {
     // For a whole row i, rowsInView + scrollRow > i holds exactly while i < the ceiling.
     const double end = std::min(rowCount, std::max(first, std::ceil(rowsInView + scrollRow)));
     return {static_cast<int>(first), static_cast<int>(end)};
-}
-
-int rowTop(int row) {
-    return truncateToInt((row - static_cast<double>(viewState.scrollRow)) * bitmapFont.glyphHeight *
-                         viewState.pixelScale);
-}
-
-int columnLeft(int column) {
-    return clampToInt(gutterOffset() +
-                      (static_cast<long long>(column) - viewState.scrollCol) * cellWidth());
 }
 
 int stripePulse() {

@@ -29,9 +29,5 @@ void drawLine(int row);
 
 RowRange visibleRowRange();
 
-// The screen position of document text: the top edge of row r and the left edge of column c.
-int rowTop(int row);
-int columnLeft(int column);
-
 // What the wave effect adds to every stripe colour on this frame; 0 with the wave off.
 int stripePulse();

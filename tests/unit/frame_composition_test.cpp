@@ -1,5 +1,6 @@
 #include "colouring/token_tables.h"
 #include "document/document_state.h"
+#include "document/scroll_rules.h"
 #include "raster/frame_buffer.h"
 #include "raster/particles.h"
 #include "shell/frame_composition.h"
@@ -149,8 +150,8 @@ TEST_F(FrameCompositionTest, RowTopsAreTruncatedTowardZero) {
     makeFrameBuffer(64, 64);
     setDocument({"", "", "a", ""});
     viewState.scrollRow = 2.3f;
-    EXPECT_EQ(rowTop(2), -4); // -4.8
-    EXPECT_EQ(rowTop(3), 11); // 11.2
+    EXPECT_EQ(screenY(2), -4); // -4.8
+    EXPECT_EQ(screenY(3), 11); // 11.2
     composeFrame();
     // Row 2's text reaches y = 11 and is drawn after row 3's stripe; row 3's stripe below it.
     EXPECT_EQ(spanColour(0, 0, 15), 0xEEEEEE);
@@ -165,12 +166,12 @@ TEST_F(FrameCompositionTest, FarPositionsStayFarInsteadOfWrapping) {
     setTestFont(256, 256, "a", std::string(256 * 256, '1'));
     viewState.scrollRow = -1000.0f;
     viewState.scrollCol = -1000000;
-    EXPECT_EQ(rowTop(1000000), 2147483647);
-    EXPECT_EQ(columnLeft(1000000), 2147483647);
+    EXPECT_EQ(screenY(1000000), 2147483647);
+    EXPECT_EQ(screenX(1000000), 2147483647);
     viewState.scrollRow = 1.0e9f;
     viewState.scrollCol = 1000000;
-    EXPECT_EQ(rowTop(0), -2147483647 - 1);
-    EXPECT_EQ(columnLeft(-1000000), -2147483647 - 1);
+    EXPECT_EQ(screenY(0), -2147483647 - 1);
+    EXPECT_EQ(screenX(-1000000), -2147483647 - 1);
 }
 
 TEST_F(FrameCompositionTest, ViewAboveRowZeroShowsStripesCaretAndEditLineOnly) {
