@@ -56,7 +56,8 @@ void spawnParticle(std::string text, int x, int y, int driftX) {
     particles.particleY.push_back(y);
     // Three draws per particle, always in this order, so the sequence of flights is the
     // same on every run.
-    particles.particleVelX.push_back(static_cast<float>(driftX + std::rand() % 2 - 1));
+    particles.particleVelX.push_back(
+        static_cast<float>(static_cast<long long>(driftX) + std::rand() % 2 - 1));
     particles.particleVelY.push_back(static_cast<float>(std::rand() % 6 - 5));
     particles.particleBounces.push_back(std::rand() % 3);
 }

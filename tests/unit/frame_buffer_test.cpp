@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <utility>
 
@@ -60,6 +61,9 @@ TEST_F(FillRectTest, ClipsAtEachEdge) {
         {0, -2, 2, 2, {}}, // ends at row 0
         {1, 1, 0, 3, {}},  // zero width
         {1, 1, 3, -1, {}}, // negative height
+        // Far edges beyond the int range must not wrap into the buffer.
+        {INT_MIN, 0, INT_MIN + 5, 2, {}},
+        {0, INT_MIN, 2, INT_MIN + 5, {}},
     };
     for (const Case& c : cases) {
         resetAllRecords();

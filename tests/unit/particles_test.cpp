@@ -65,6 +65,21 @@ TEST_F(ParticlesTest, SpawnTakesThreeRandomNumbersInOrder) {
     }
 }
 
+TEST_F(ParticlesTest, SpawnTakesAnyDrift) {
+    viewState.particlesEnabled = true;
+    for (int drift : {INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(testing::Message() << "drift " << drift);
+        particles = ParticleSet{};
+        std::srand(5);
+        const int r1 = std::rand();
+        std::srand(5);
+        spawnParticle("x", 0, 0, drift);
+        ASSERT_EQ(particles.particleVelX.size(), 1u);
+        EXPECT_EQ(particles.particleVelX[0],
+                  static_cast<float>(static_cast<long long>(drift) + r1 % 2 - 1));
+    }
+}
+
 TEST_F(ParticlesTest, SpawnWhileSwitchedOffChangesNothingAndTakesNoRandomNumber) {
     std::srand(99);
     const int first = std::rand();
