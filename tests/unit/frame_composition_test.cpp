@@ -301,6 +301,19 @@ TEST_F(FrameCompositionTest, StoredRowCoversTheEditLine) {
     EXPECT_EQ(spanColour(0, 32, 47), 0xFFFFFF); // the edit line's third cell over the block
 }
 
+TEST_F(FrameCompositionTest, EditLineStartsAtColumnZeroOfTheScrolledView) {
+    makeFrameBuffer(128, 16);
+    setDocument({""});
+    documentState.editLine = "abcdef"; // a paste that is not stored yet
+    documentState.caretCol = 6;
+    viewState.scrollCol = 2;
+    viewState.blinkCounter = 50; // caret hidden
+    composeFrame();
+    // Columns 0 and 1 lie left of the window; columns 2 to 5 fill x = 0 to 63.
+    EXPECT_EQ(spanColour(0, 0, 63), 0xFFFFFF);
+    EXPECT_EQ(spanColour(0, 64, 127), 0x333333);
+}
+
 TEST_F(FrameCompositionTest, DrawLinePlainOrTokenByToken) {
     makeFrameBuffer(96, 32);
     setDocument({"", "ab cd"});

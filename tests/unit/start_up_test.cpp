@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace {
@@ -23,10 +24,13 @@ class StartUpTest : public ::testing::Test {
     void SetUp() override {
         resetAllRecords();
         previous = fs::current_path();
+        // A name of its own for every run, so that runs of the tests at the same time (two
+        // builds, or two checkouts on one machine) never share a folder.
+        std::random_device random;
         folder = fs::temp_directory_path() /
                  ("tessavon_start_up_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "_" + std::to_string(random()) + "_" + std::to_string(random()));
         fs::create_directories(folder);
         fs::current_path(folder);
     }

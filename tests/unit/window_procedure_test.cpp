@@ -60,6 +60,8 @@ TEST_F(WindowProcedureTest, EverySizeReleasesTheOldBlockAndStartsBlackAlsoForThe
         EXPECT_TRUE(allPixelsBlack()) << size[0] << " x " << size[1];
         expectHeaderFor(size[0], size[1]);
     }
+    // The old block goes before the new one is taken, so two never live at once.
+    EXPECT_EQ(fakeHost.mostLivePixelBlocks, 1u);
 }
 
 TEST_F(WindowProcedureTest, EmptyClientAreaHasNoBlock) {

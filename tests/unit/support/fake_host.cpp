@@ -41,6 +41,8 @@ std::uint32_t* allocatePixels(std::size_t count) {
     }
     auto* pixels = static_cast<std::uint32_t*>(std::calloc(count, sizeof(std::uint32_t)));
     fakeHost.livePixelBlocks.push_back(pixels);
+    fakeHost.mostLivePixelBlocks =
+        std::max(fakeHost.mostLivePixelBlocks, fakeHost.livePixelBlocks.size());
     return pixels;
 }
 

@@ -31,6 +31,7 @@ struct FakeHost {
     int openDialogs = 0;
     int soundsPlayed = 0;
     std::vector<std::uint32_t*> livePixelBlocks;
+    std::size_t mostLivePixelBlocks = 0; // the most that were alive at one time
 };
 
 extern FakeHost fakeHost;
