@@ -101,6 +101,12 @@ bool handleLoopMessage(unsigned message, std::uintptr_t, std::intptr_t lParam) {
 }
 
 bool frameIsDue(std::clock_t now) {
+    // clock() counts milliseconds in 32 bits on Windows: after about 24.8 days it wraps or
+    // gives up with -1, and the exact test below would never pass again. A reading that
+    // cannot follow the last frame's starts a frame at once, so the editor keeps drawing.
+    if (now == static_cast<std::clock_t>(-1) || now < loopState.lastFrameClock) {
+        return true;
+    }
     // In double, so that the sum stays exact for any clock reading.
     return static_cast<double>(now) > static_cast<double>(loopState.lastFrameClock) +
                                           static_cast<double>(loopState.frameInterval);

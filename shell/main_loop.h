@@ -26,7 +26,8 @@ MessageRoute routeOf(unsigned message);
 // and dispatch it to the window procedure.
 bool handleLoopMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
-// The pacing test: more than frameInterval milliseconds since the last frame started.
+// The pacing test: more than frameInterval milliseconds since the last frame started, or a
+// clock reading that cannot follow the last one (the clock wrapped or failed).
 bool frameIsDue(std::clock_t now);
 
 // Every step of one frame up to the blit: the counters and the clock, the gutter width and

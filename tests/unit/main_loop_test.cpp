@@ -131,7 +131,8 @@ TEST_F(MainLoopTest, PacingTestIsExactAndStrict) {
         {1000, 0.0f, 1001, true},
         {1000, 10.0f, 1010, false}, // afterwards 11 ms
         {1000, 10.0f, 1011, true},
-        {1000, 10.0f, 999, false},
+        {1000, 10.0f, 999, true}, // the clock wrapped: drawing must not stop for good
+        {1000, 10.0f, -1, true},  // the clock gave up
         // Past 2^24 a sum in single precision would round to 16777226 and pass too early.
         {16777217, 10.0f, 16777227, false},
         {16777217, 10.0f, 16777228, true},
