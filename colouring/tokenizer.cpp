@@ -29,7 +29,9 @@ bool isBlank(char c) {
 
 bool isOperatorChar(char c) {
     const std::vector<char>& operatorChars = languageTables.operatorChars;
-    return std::memchr(operatorChars.data(), c, operatorChars.size()) != nullptr;
+    // An empty vector's data() may be null, which memchr must never be given.
+    return !operatorChars.empty() &&
+           std::memchr(operatorChars.data(), c, operatorChars.size()) != nullptr;
 }
 
 // emitToken gets a copy rather than the buffer itself: the copy is sized to the text, and

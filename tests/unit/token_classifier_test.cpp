@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,22 @@ TEST_F(TokenClassifierTest, TheFirstMatchingTestDecidesTheClass) {
         emitToken(c.text, 3, 4, c.isLiteral);
         EXPECT_EQ(listedTokens(0), (std::vector<ListedToken>{{c.text, 3, 4, c.expected}}));
     }
+}
+
+TEST_F(TokenClassifierTest, AWordListedTwiceIsStillFoundAfterOneEntryIsRemoved) {
+    setLanguage("java");
+    std::vector<std::string>& libraryNames = languageTables.libraryNames;
+    const auto removeFirst = [&] {
+        const auto entry = std::find(libraryNames.begin(), libraryNames.end(), "MouseListener");
+        ASSERT_NE(entry, libraryNames.end());
+        libraryNames.erase(entry);
+    };
+    removeFirst();
+    emitToken("MouseListener", 0, 12, false);
+    removeFirst();
+    emitToken("MouseListener", 14, 26, false);
+    EXPECT_EQ(listedTokens(0), (std::vector<ListedToken>{{"MouseListener", 0, 12, LibraryName},
+                                                         {"MouseListener", 14, 26, Plain}}));
 }
 
 TEST_F(TokenClassifierTest, EmptyCodeTextIsDroppedAndTheStartupEmptyLibraryNameMatchesNothing) {

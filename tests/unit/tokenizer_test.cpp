@@ -170,6 +170,16 @@ TEST_F(TokenizerTest, CommentRulesFollowTheExtensionItself) {
     }
 }
 
+// Nothing installs an empty operator set, but the lookup must stay defined if one is in place.
+TEST_F(TokenizerTest, AnEmptyOperatorSetLeavesOnlyBlanksAsSeparators) {
+    documentState.lines = {"a+b c;"};
+    documentState.fileExtension = "cpp";
+    languageTables.operatorChars.clear();
+    languageTables.operatorChars.shrink_to_fit();
+    tokenizeDocument();
+    EXPECT_EQ(listedTokens(0), (Tokens{{"a+b", 0, 2, Plain}, {"c;", 4, 5, Plain}}));
+}
+
 TEST_F(TokenizerTest, OneEntryPerLineAndNothingLeftPending) {
     tokenTables.tokenColours = {{1, 2}, {3}};
     tokenizeAs({"int a;", "", "   ", "'open"}, "cpp");
