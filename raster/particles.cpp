@@ -3,7 +3,6 @@
 // before that frame's gravity; positions are whole window pixels, truncated toward zero.
 #include "raster/particles.h"
 
-#include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
 #include "raster/int_range.h"
 #include "raster/text_drawing.h"
@@ -28,21 +27,6 @@ void removeParticle(std::size_t i) {
     at(particles.particleVelX);
     at(particles.particleVelY);
     at(particles.particleBounces);
-}
-
-void drawParticleText(const std::string& text, int x, int y, int colour) {
-    const long long advance = static_cast<long long>(bitmapFont.glyphWidth) * viewState.pixelScale;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const long long cellX = x + static_cast<long long>(k) * advance;
-        // The rest of the text lies right of the window: nothing of it would show.
-        if (cellX >= frameBuffer.clientWidth) {
-            return;
-        }
-        const int glyph = findChar(bitmapFont.fontCharset, text[k]);
-        if (glyph >= 0) {
-            drawGlyph(glyph, static_cast<int>(cellX), y, viewState.pixelScale, colour);
-        }
-    }
 }
 
 } // namespace
@@ -90,7 +74,7 @@ void updateParticles() {
 void drawParticles() {
     const int colour = viewState.lightTheme ? lightThemeParticleColour : darkThemeParticleColour;
     for (std::size_t p = 0; p < particles.particleText.size(); ++p) {
-        drawParticleText(particles.particleText[p], particles.particleX[p], particles.particleY[p],
-                         colour);
+        drawText(particles.particleText[p], particles.particleX[p], particles.particleY[p],
+                 viewState.pixelScale, colour);
     }
 }
