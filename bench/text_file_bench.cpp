@@ -1,12 +1,11 @@
 #include "document/document_state.h"
 #include "document/text_file.h"
 #include "tests/unit/support/records.h"
+#include "tests/unit/support/scratch_folder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 
 namespace {
 
@@ -29,11 +28,7 @@ std::string sourceText() {
 
 class DocumentFolder {
   public:
-    DocumentFolder() {
-        std::random_device random;
-        path = fs::temp_directory_path() / ("tessavon-bench-" + std::to_string(random()));
-        fs::create_directories(path);
-    }
+    DocumentFolder() { path = makeScratchFolder("tessavon-bench"); }
     ~DocumentFolder() { fs::remove_all(path); }
     std::string file(const std::string& name) const { return (path / name).string(); }
 
@@ -48,7 +43,7 @@ void BM_LoadFile(benchmark::State& state) {
     const DocumentFolder folder;
     const std::string path = folder.file("load.cpp");
     const std::string text = sourceText();
-    std::ofstream(path, std::ios::binary) << text;
+    writeBytesTo(path, text);
     for (auto _ : state) {
         benchmark::DoNotOptimize(loadFile(&windowToken, path));
     }
@@ -61,7 +56,7 @@ void BM_SaveFile(benchmark::State& state) {
     resetAllRecords();
     const DocumentFolder folder;
     const std::string source = folder.file("source.cpp");
-    std::ofstream(source, std::ios::binary) << sourceText();
+    writeBytesTo(source, sourceText());
     loadFile(&windowToken, source);
     const std::string path = folder.file("saved.cpp");
     for (auto _ : state) {

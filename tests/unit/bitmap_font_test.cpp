@@ -2,13 +2,11 @@
 #include "raster/text_drawing.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/records.h"
+#include "tests/unit/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -36,12 +34,7 @@ class LoadFontTest : public ::testing::Test {
   protected:
     void SetUp() override {
         resetAllRecords();
-        static std::atomic<int> serial{0};
-        directory = fs::temp_directory_path() /
-                    ("tessavon-font-test-" +
-                     std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
-                     "-" + std::to_string(serial++));
-        fs::create_directories(directory);
+        directory = makeScratchFolder("tessavon-font-test");
     }
 
     void TearDown() override {
@@ -51,7 +44,7 @@ class LoadFontTest : public ::testing::Test {
 
     std::string writeFontFile(const std::string& name, const std::string& bytes) const {
         const fs::path path = directory / name;
-        std::ofstream(path, std::ios::binary) << bytes;
+        writeBytesTo(path, bytes);
         return path.string();
     }
 

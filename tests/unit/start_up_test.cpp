@@ -6,12 +6,11 @@
 #include "shell/start_up.h"
 #include "tests/unit/support/fake_host.h"
 #include "tests/unit/support/records.h"
+#include "tests/unit/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
 namespace {
@@ -24,14 +23,9 @@ class StartUpTest : public ::testing::Test {
     void SetUp() override {
         resetAllRecords();
         previous = fs::current_path();
-        // A name of its own for every run, so that runs of the tests at the same time (two
-        // builds, or two checkouts on one machine) never share a folder.
-        std::random_device random;
-        folder = fs::temp_directory_path() /
-                 ("tessavon_start_up_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "_" + std::to_string(random()) + "_" + std::to_string(random()));
-        fs::create_directories(folder);
+        folder = makeScratchFolder(
+            "tessavon_start_up_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::current_path(folder);
     }
 
@@ -41,7 +35,7 @@ class StartUpTest : public ::testing::Test {
     }
 
     static void writeFile(const std::string& name, const std::string& content) {
-        std::ofstream(name, std::ios::binary) << content;
+        writeBytesTo(name, content);
     }
 
     // Two 2 x 3 glyphs, 'a' and 'b'.

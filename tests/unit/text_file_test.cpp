@@ -5,11 +5,11 @@
 #include "shell/program_state.h"
 #include "tests/unit/support/fake_host.h"
 #include "tests/unit/support/records.h"
+#include "tests/unit/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <set>
 #include <tuple>
@@ -42,10 +42,7 @@ class TextFileTest : public ::testing::Test {
     void SetUp() override {
         resetAllRecords();
         documentState.lines = {""};
-        std::random_device random;
-        folder = fs::temp_directory_path() / ("tessavon-text-file-" + std::to_string(random()) +
-                                              "-" + std::to_string(random()));
-        fs::create_directories(folder);
+        folder = makeScratchFolder("tessavon-text-file");
         previousFolder = fs::current_path();
         fs::current_path(folder);
     }
@@ -56,13 +53,10 @@ class TextFileTest : public ::testing::Test {
     }
 
     static void writeBytes(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
+        writeBytesTo(path, bytes);
     }
 
-    static std::string readBytes(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
+    static std::string readBytes(const std::string& path) { return readBytesOf(path); }
 
     // The names in the test's folder, subfolders included.
     std::set<std::string> namesInFolder() const {
