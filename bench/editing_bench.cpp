@@ -1,8 +1,8 @@
-#include "document/document_state.h"
 #include "document/editing_keys.h"
 #include "raster/frame_buffer.h"
 #include "raster/particles.h"
-#include "shell/program_state.h"
+#include "state/document_state.h"
+#include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/records.h"
 

@@ -1,7 +1,7 @@
 #include "colouring/token_tables.h"
-#include "document/document_state.h"
 #include "shell/frame_composition.h"
-#include "shell/program_state.h"
+#include "state/document_state.h"
+#include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/records.h"
 

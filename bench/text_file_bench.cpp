@@ -1,5 +1,5 @@
-#include "document/document_state.h"
 #include "document/text_file.h"
+#include "state/document_state.h"
 #include "tests/unit/support/records.h"
 #include "tests/unit/support/scratch_folder.h"
 

@@ -1,7 +1,7 @@
 #include "colouring/colour_pass.h"
 #include "colouring/token_tables.h"
 #include "colouring/tokenizer.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "colouring/tokenizer.h"
 #include "colouring/language_tables.h"
 #include "colouring/token_tables.h"
-#include "document/document_state.h"
+#include "state/document_state.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,8 +4,8 @@
 // to the left, and Up and Down move it by at most one row per call.
 #include "document/caret_moves.h"
 
-#include "document/document_state.h"
 #include "document/scroll_rules.h"
+#include "state/document_state.h"
 
 namespace {
 

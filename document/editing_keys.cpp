@@ -4,11 +4,11 @@
 // The deletions do not store editLine; the key handling that calls them stores right after.
 #include "document/editing_keys.h"
 
-#include "document/document_state.h"
 #include "document/scroll_rules.h"
 #include "document/word_runs.h"
 #include "raster/particles.h"
-#include "shell/program_state.h"
+#include "state/document_state.h"
+#include "state/program_state.h"
 
 #include <string>
 

@@ -3,11 +3,11 @@
 // carried out in 64 bits so that a caret far along a long line cannot overflow them.
 #include "document/scroll_rules.h"
 
-#include "document/document_state.h"
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
 #include "raster/int_range.h"
-#include "shell/program_state.h"
+#include "state/document_state.h"
+#include "state/program_state.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "document/text_file.h"
 
 #include "colouring/language_tables.h"
-#include "document/document_state.h"
 #include "document/path_status.h"
 #include "document/text_format.h"
-#include "shell/program_state.h"
+#include "state/document_state.h"
+#include "state/program_state.h"
 
 #include <algorithm>
 #include <fstream>

@@ -6,7 +6,7 @@
 #include "raster/frame_buffer.h"
 #include "raster/int_range.h"
 #include "raster/text_drawing.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 #include <cstdlib>
 

@@ -1,14 +1,13 @@
 #include "shell/frame_composition.h"
 
 #include "colouring/token_tables.h"
-#include "document/document_state.h"
 #include "document/scroll_rules.h"
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
-#include "raster/particles.h"
 #include "raster/text_drawing.h"
-#include "shell/program_state.h"
 #include "shell/view_colours.h"
+#include "state/document_state.h"
+#include "state/program_state.h"
 
 #include <algorithm>
 #include <climits>
@@ -111,8 +110,6 @@ void composeFrame() {
     drawEditLine();
     drawVisibleRows();
     drawLineNumbers();
-    updateParticles();
-    drawParticles();
 }
 
 void drawLine(int row) {

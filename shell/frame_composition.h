@@ -6,7 +6,8 @@
 // to the client area, so nothing here tests whether an element lies in the window. The order
 // of the composition is the order in which elements cover each other:
 //   background, a stripe behind every document row (all of them), the caret block, the edit
-//   line, the rows of the visible range, the line-number gutter, the particles.
+//   line, the rows of the visible range, the line-number gutter. The particles come after it,
+//   as a step of the frame of their own.
 // The gutter comes after the rows so that it hides what horizontal scrolling puts left of the
 // text area.
 
@@ -21,7 +22,7 @@ struct RowRange {
 // line numbers off.
 void computeGutterWidth();
 
-// The picture of this frame, then the particles' step and drawing.
+// The picture of this frame, all but the particles.
 void composeFrame();
 
 // One document row, token by token in the token colours while colouring is on.

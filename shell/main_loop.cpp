@@ -1,23 +1,14 @@
 #include "shell/main_loop.h"
 
 #include "colouring/colour_pass.h"
+#include "host/input_messages.h"
+#include "raster/particles.h"
 #include "shell/frame_composition.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 bool prevRightButton = false;
 
 namespace {
-
-// The message numbers of the platform that the loop routes.
-constexpr unsigned wmKeyDown = 0x100;
-constexpr unsigned wmKeyUp = 0x101;
-constexpr unsigned wmChar = 0x102;
-constexpr unsigned wmMouseMove = 0x200;
-constexpr unsigned wmLButtonDown = 0x201;
-constexpr unsigned wmLButtonUp = 0x202;
-constexpr unsigned wmRButtonDown = 0x204;
-constexpr unsigned wmRButtonUp = 0x205;
-constexpr unsigned wmMouseWheel = 0x20A;
 
 constexpr float frameIntervalMilliseconds = 10.0f;
 
@@ -27,9 +18,9 @@ int incremented(int counter) {
 }
 
 void recordMousePosition(std::intptr_t lParam) {
-    const auto bits = static_cast<std::uintptr_t>(lParam);
-    mouseState.mouseX = static_cast<int>(bits & 0xFFFFu);
-    mouseState.mouseY = static_cast<int>((bits >> 16) & 0xFFFFu);
+    const MousePosition position = mousePositionOf(lParam);
+    mouseState.mouseX = position.x;
+    mouseState.mouseY = position.y;
 }
 
 void advanceFrameCounters() {
@@ -117,6 +108,9 @@ void runFrame() {
     // Everything later in the frame reads the gutter width of this frame.
     computeGutterWidth();
     composeFrame();
+    // The particles move once a frame and are drawn over the finished picture.
+    updateParticles();
+    drawParticles();
 }
 
 void rememberRightButton() {

@@ -30,8 +30,8 @@ bool handleLoopMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lP
 // clock reading that cannot follow the last one (the clock wrapped or failed).
 bool frameIsDue(std::clock_t now);
 
-// Every step of one frame up to the blit: the counters and the clock, the gutter width and
-// the composition with the particles.
+// Every step of one frame up to the blit, in order: the counters and the clock, the gutter
+// width, the composition, and the particles' step and drawing. The edge then blits.
 void runFrame();
 
 // rightButtonDown as the previous frame left it. The right-click step of a frame compares the

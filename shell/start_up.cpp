@@ -1,12 +1,12 @@
 #include "shell/start_up.h"
 
 #include "colouring/colour_pass.h"
-#include "document/document_state.h"
 #include "document/text_file.h"
 #include "raster/bitmap_font.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
-#include "shell/program_state.h"
+#include "state/document_state.h"
+#include "state/program_state.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "raster/frame_buffer.h"
 #include "shell/main_loop.h"
-#include "shell/program_state.h"
 #include "shell/start_up.h"
+#include "state/program_state.h"
 
 #include <cstddef>
 #include <ctime>

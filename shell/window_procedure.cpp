@@ -1,7 +1,7 @@
 #include "shell/window_procedure.h"
 
 #include "raster/frame_buffer.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "document/document_state.h"
+#include "state/document_state.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>

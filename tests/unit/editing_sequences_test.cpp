@@ -2,12 +2,12 @@
 // left-drag step drive them, on random documents and views. After every step the document
 // must still be well formed, and the deletions must account for every character they remove.
 #include "document/caret_moves.h"
-#include "document/document_state.h"
 #include "document/editing_keys.h"
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
 #include "raster/particles.h"
-#include "shell/program_state.h"
+#include "state/document_state.h"
+#include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/document_setup.h"
 #include "tests/unit/support/records.h"

@@ -1,10 +1,11 @@
 #include "colouring/token_tables.h"
-#include "document/document_state.h"
 #include "document/scroll_rules.h"
 #include "raster/frame_buffer.h"
 #include "raster/particles.h"
 #include "shell/frame_composition.h"
-#include "shell/program_state.h"
+#include "shell/main_loop.h"
+#include "state/document_state.h"
+#include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/records.h"
 
@@ -367,7 +368,7 @@ TEST_F(FrameCompositionTest, ParticlesMoveThenDrawOverEverything) {
     particles.particleVelX = {0.0f};
     particles.particleVelY = {4.0f};
     particles.particleBounces = {0};
-    composeWithGutter();
+    runFrame();
     ASSERT_EQ(particles.particleY.size(), 1u);
     EXPECT_EQ(particles.particleY[0], 4); // moved before it was drawn
     // White over the black gutter fill of rows 0 and 1, which is drawn after the rows.
@@ -400,8 +401,7 @@ TEST_F(FrameCompositionTest, MinimisedWindowStillMovesParticles) {
     particles.particleVelY = {0.0f};
     particles.particleBounces = {0};
     viewState.showLineNumbers = true;
-    computeGutterWidth();
-    composeFrame();
+    runFrame();
     EXPECT_EQ(viewState.gutterWidth, 34);
     EXPECT_EQ(particles.particleX[0], 6);
 }

@@ -1,4 +1,4 @@
-#include "shell/program_state.h"
+#include "state/program_state.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>

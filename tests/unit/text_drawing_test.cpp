@@ -1,7 +1,7 @@
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
 #include "raster/text_drawing.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/records.h"
 

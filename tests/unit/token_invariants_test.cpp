@@ -1,8 +1,8 @@
 #include "colouring/colour_pass.h"
 #include "colouring/language_tables.h"
 #include "colouring/token_tables.h"
-#include "document/document_state.h"
-#include "shell/program_state.h"
+#include "state/document_state.h"
+#include "state/program_state.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>

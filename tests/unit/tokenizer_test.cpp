@@ -1,7 +1,7 @@
 #include "colouring/language_tables.h"
 #include "colouring/token_tables.h"
 #include "colouring/tokenizer.h"
-#include "document/document_state.h"
+#include "state/document_state.h"
 #include "tests/unit/support/records.h"
 #include "tests/unit/token_listing.h"
 

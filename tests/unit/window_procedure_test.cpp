@@ -1,6 +1,6 @@
 #include "raster/frame_buffer.h"
-#include "shell/program_state.h"
 #include "shell/window_procedure.h"
+#include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/fake_host.h"
 #include "tests/unit/support/records.h"

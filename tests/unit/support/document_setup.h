@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/document_state.h"
+#include "state/document_state.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include "colouring/language_tables.h"
 #include "colouring/token_tables.h"
-#include "document/document_state.h"
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
 #include "raster/particles.h"
 #include "shell/main_loop.h"
-#include "shell/program_state.h"
+#include "state/document_state.h"
+#include "state/program_state.h"
 #include "tests/unit/support/fake_host.h"
 
 #include <cstdlib>

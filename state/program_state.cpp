@@ -1,4 +1,4 @@
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 ViewState viewState;
 LoopState loopState;
