@@ -58,7 +58,7 @@ MessageRoute routeOf(unsigned message) {
     }
 }
 
-bool handleLoopMessage(unsigned message, std::uintptr_t, std::intptr_t lParam) {
+bool handleLoopMessage(WindowHandle, unsigned message, std::uintptr_t, std::intptr_t lParam) {
     switch (routeOf(message)) {
     case MessageRoute::MouseMove:
         recordMousePosition(lParam);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/host.h"
+
 #include <cstdint>
 #include <ctime>
 
@@ -24,7 +26,8 @@ MessageRoute routeOf(unsigned message);
 
 // Handles a message that the loop took from the queue; true when the edge must translate it
 // and dispatch it to the window procedure.
-bool handleLoopMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+bool handleLoopMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                       std::intptr_t lParam);
 
 // The pacing test: more than frameInterval milliseconds since the last frame started, or a
 // clock reading that cannot follow the last one (the clock wrapped or failed).

@@ -57,7 +57,7 @@ void runMainLoop(HWND hwnd, HDC hdc) {
     while (loopState.running) {
         // The queue is drained whole before the next frame, even once running is cleared.
         while (PeekMessageA(&msg, hwnd, 0, 0, PM_REMOVE)) {
-            if (handleLoopMessage(msg.message, msg.wParam, msg.lParam)) {
+            if (handleLoopMessage(hwnd, msg.message, msg.wParam, msg.lParam)) {
                 TranslateMessage(&msg);
                 DispatchMessageA(&msg);
             }

@@ -1,4 +1,5 @@
 #include "colouring/token_tables.h"
+#include "host/input_messages.h"
 #include "raster/frame_buffer.h"
 #include "raster/particles.h"
 #include "shell/main_loop.h"
@@ -30,30 +31,31 @@ TEST_F(MainLoopTest, RoutingTable) {
         bool dispatched;
     };
     const Case cases[] = {
-        {0x200, MessageRoute::MouseMove, false},
-        {0x201, MessageRoute::LeftButtonDown, false},
-        {0x202, MessageRoute::LeftButtonUp, false},
-        {0x204, MessageRoute::RightButtonDown, false},
-        {0x205, MessageRoute::RightButtonUp, false},
-        {0x20A, MessageRoute::MouseWheel, false},
-        {0x101, MessageRoute::KeyUp, false},
-        {0x102, MessageRoute::Char, false},
-        {0x100, MessageRoute::KeyDown, true}, // the keys that the key map does not take
-        {0x203, MessageRoute::TranslateAndDispatch, true}, // left double click
-        {0x206, MessageRoute::TranslateAndDispatch, true}, // right double click
-        {0x207, MessageRoute::TranslateAndDispatch, true}, // middle button
+        {wmMouseMove, MessageRoute::MouseMove, false},
+        {wmLButtonDown, MessageRoute::LeftButtonDown, false},
+        {wmLButtonUp, MessageRoute::LeftButtonUp, false},
+        {wmRButtonDown, MessageRoute::RightButtonDown, false},
+        {wmRButtonUp, MessageRoute::RightButtonUp, false},
+        {wmMouseWheel, MessageRoute::MouseWheel, false},
+        {wmKeyUp, MessageRoute::KeyUp, false},
+        {wmChar, MessageRoute::Char, false},
+        {wmKeyDown, MessageRoute::KeyDown, true}, // the keys that the key map does not take
+        {wmLButtonDblClk, MessageRoute::TranslateAndDispatch, true}, // left double click
+        {0x206, MessageRoute::TranslateAndDispatch, true},           // right double click
+        {wmMButtonDown, MessageRoute::TranslateAndDispatch, true},   // middle button
         {0x209, MessageRoute::TranslateAndDispatch, true},
-        {0x104, MessageRoute::TranslateAndDispatch, true}, // WM_SYSKEYDOWN: Alt+F4
-        {0x105, MessageRoute::TranslateAndDispatch, true}, // WM_SYSKEYUP
-        {0x106, MessageRoute::TranslateAndDispatch, true}, // WM_SYSCHAR
-        {0x00F, MessageRoute::TranslateAndDispatch, true}, // WM_PAINT
-        {0x010, MessageRoute::TranslateAndDispatch, true}, // WM_CLOSE
-        {0x0A1, MessageRoute::TranslateAndDispatch, true}, // a non-client button
-        {0x20E, MessageRoute::TranslateAndDispatch, true}, // the horizontal wheel
+        {wmSysKeyDown, MessageRoute::TranslateAndDispatch, true},  // WM_SYSKEYDOWN: Alt+F4
+        {0x105, MessageRoute::TranslateAndDispatch, true},         // WM_SYSKEYUP
+        {0x106, MessageRoute::TranslateAndDispatch, true},         // WM_SYSCHAR
+        {0x00F, MessageRoute::TranslateAndDispatch, true},         // WM_PAINT
+        {0x010, MessageRoute::TranslateAndDispatch, true},         // WM_CLOSE
+        {0x0A1, MessageRoute::TranslateAndDispatch, true},         // a non-client button
+        {wmMouseHWheel, MessageRoute::TranslateAndDispatch, true}, // the horizontal wheel
     };
     for (const Case& c : cases) {
         EXPECT_EQ(routeOf(c.message), c.route) << std::hex << c.message;
-        EXPECT_EQ(handleLoopMessage(c.message, 0, 0), c.dispatched) << std::hex << c.message;
+        EXPECT_EQ(handleLoopMessage(nullptr, c.message, 0, 0), c.dispatched)
+            << std::hex << c.message;
     }
 }
 
@@ -70,28 +72,28 @@ TEST_F(MainLoopTest, MouseMoveTakesBothHalvesAsUnsigned) {
         {static_cast<std::intptr_t>(0x7FFFFFFF00020003LL), 3, 2}, // bits above 32 play no part
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(handleLoopMessage(0x200, 0, c.lParam));
+        EXPECT_FALSE(handleLoopMessage(nullptr, wmMouseMove, 0, c.lParam));
         EXPECT_EQ(mouseState.mouseX, c.x) << std::hex << c.lParam;
         EXPECT_EQ(mouseState.mouseY, c.y) << std::hex << c.lParam;
     }
 }
 
 TEST_F(MainLoopTest, ButtonMessagesOnlySetTheirFlag) {
-    handleLoopMessage(0x200, 0, 0x00140010);
+    handleLoopMessage(nullptr, wmMouseMove, 0, 0x00140010);
     viewState.colouringEnabled = true;
     documentState.lines = {"if x"};
 
-    handleLoopMessage(0x201, 0, 0x00990099);
+    handleLoopMessage(nullptr, wmLButtonDown, 0, 0x00990099);
     EXPECT_TRUE(mouseState.leftButtonDown);
     EXPECT_FALSE(mouseState.rightButtonDown);
-    handleLoopMessage(0x204, 0, 0);
+    handleLoopMessage(nullptr, wmRButtonDown, 0, 0);
     EXPECT_TRUE(mouseState.rightButtonDown);
-    handleLoopMessage(0x202, 0, 0);
+    handleLoopMessage(nullptr, wmLButtonUp, 0, 0);
     EXPECT_FALSE(mouseState.leftButtonDown);
     EXPECT_TRUE(mouseState.rightButtonDown);
-    handleLoopMessage(0x205, 0, 0);
+    handleLoopMessage(nullptr, wmRButtonUp, 0, 0);
     EXPECT_FALSE(mouseState.rightButtonDown);
-    handleLoopMessage(0x202, 0, 0); // a release without a press
+    handleLoopMessage(nullptr, wmLButtonUp, 0, 0); // a release without a press
     EXPECT_FALSE(mouseState.leftButtonDown);
 
     // The position is the last move's; no mouse message runs a colour pass or restarts the blink.
@@ -104,15 +106,15 @@ TEST_F(MainLoopTest, ButtonMessagesOnlySetTheirFlag) {
 TEST_F(MainLoopTest, KeyDownRunsAColourPassBeforeItIsDispatched) {
     viewState.colouringEnabled = true;
     documentState.lines = {"if x", "y"};
-    EXPECT_TRUE(handleLoopMessage(0x100, 0x41, 0));
+    EXPECT_TRUE(handleLoopMessage(nullptr, wmKeyDown, 'A', 0));
     EXPECT_EQ(tokenTables.tokenTexts.size(), 2u);
 }
 
 TEST_F(MainLoopTest, KeyUpCharAndWheelAreTakenWithoutEffect) {
     viewState.colouringEnabled = true;
     documentState.lines = {"if x"};
-    for (const unsigned message : {0x101u, 0x102u, 0x20Au}) {
-        EXPECT_FALSE(handleLoopMessage(message, 0x41, 0));
+    for (const unsigned message : {wmKeyUp, wmChar, wmMouseWheel}) {
+        EXPECT_FALSE(handleLoopMessage(nullptr, message, 0x41, 0));
     }
     EXPECT_EQ(documentState.lines, std::vector<std::string>{"if x"});
     EXPECT_TRUE(tokenTables.tokenTexts.empty());
