@@ -1,6 +1,7 @@
 #include "document/text_file.h"
 
 #include "colouring/language_tables.h"
+#include "document/path_folder.h"
 #include "document/path_status.h"
 #include "document/text_format.h"
 #include "state/document_state.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr std::string_view colouredExtensions[] = {"cpp", "js", "py", "java"};
-
-// Beside the target, so that the final move stays within one folder and one volume.
-constexpr std::string_view temporarySuffix = ".tessavon-save-";
-constexpr int temporaryNamesToTry = 100;
 
 bool isRejectedName(const std::string& path) {
     // The system would see only the text before a NUL, which names another file.
@@ -55,23 +52,15 @@ bool isColouredExtension(const std::string& extension) {
            std::end(colouredExtensions);
 }
 
-std::string unusedTemporaryPath(const std::string& target) {
-    for (int n = 0; n < temporaryNamesToTry; ++n) {
-        std::string candidate = target + std::string(temporarySuffix) + std::to_string(n) + ".tmp";
-        if (!pathExists(candidate)) {
-            return candidate;
-        }
-    }
-    return {};
-}
-
-// Writes the whole document beside the target and only then moves it over the target, so a
-// failure at any step leaves the old file as it was.
+// Writes the whole document to a new file and only then moves it over the target, so a failure
+// at any step leaves the old file as it was. The new file lies in the target's folder, so that
+// the move stays on one volume, and its short name of its own keeps it within the path limit
+// wherever the target is.
 bool replaceWithBytes(const std::string& target, const std::string& bytes) {
     if (isRejectedName(target) || isReadOnlyFile(target)) {
         return false;
     }
-    const std::string temporary = unusedTemporaryPath(target);
+    const std::string temporary = createTemporaryFile(folderOf(target));
     if (temporary.empty()) {
         return false;
     }

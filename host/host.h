@@ -33,6 +33,10 @@ bool isCtrlHeld();
 std::uint32_t* allocatePixels(std::size_t count);
 void releasePixels(std::uint32_t* pixels);
 
+// Creates a new, empty file in folder under a short name of its own and gives its path, or ""
+// when it cannot. The name does not grow with any other file's name.
+std::string createTemporaryFile(const std::string& folder);
+
 // Creates or truncates path, writes all of bytes and flushes them to disk; false on any failure.
 bool writeFileBytes(const std::string& path, const std::string& bytes);
 

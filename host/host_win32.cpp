@@ -15,6 +15,9 @@ HWND toWindow(WindowHandle window) {
 
 constexpr WORD soundResourceId = 16;
 
+// GetTempFileNameA takes at most three characters of it.
+constexpr const char* temporaryPrefix = "tsv";
+
 } // namespace
 
 bool showMessageBox(WindowHandle owner, const std::string& text, const std::string& title,
@@ -80,6 +83,16 @@ void releasePixels(std::uint32_t* pixels) {
     if (pixels != nullptr) {
         VirtualFree(pixels, 0, MEM_RELEASE);
     }
+}
+
+std::string createTemporaryFile(const std::string& folder) {
+    char path[MAX_PATH] = {};
+    // With 0 for the number, the call picks a name that no file has and creates the file, so
+    // no other program can take the name between the choice and the write.
+    if (GetTempFileNameA(folder.c_str(), temporaryPrefix, 0, path) == 0) {
+        return {};
+    }
+    return std::string(path);
 }
 
 bool writeFileBytes(const std::string& path, const std::string& bytes) {

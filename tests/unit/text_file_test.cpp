@@ -230,39 +230,94 @@ TEST_F(TextFileTest, SaveStoresTheEditLineAndWritesCrLfLines) {
     EXPECT_EQ(documentState.caretCol, 9);
 }
 
-TEST_F(TextFileTest, SaveLeavesAnotherFileWithTheTemporaryNameAlone) {
-    writeBytes("out.txt.tessavon-save-0.tmp", "someone else's");
+TEST_F(TextFileTest, SaveWritesThroughANewFileInTheTargetsFolder) {
+    fs::create_directory("sub");
+    writeBytes("sub/tsv0001.tmp", "someone else's");
     documentState.lines = {"x"};
     documentState.editLine = "x";
 
-    saveFile(window, "out.txt");
+    saveFile(window, "sub/out.txt");
 
-    EXPECT_EQ(readBytes("out.txt"), "x\r\n");
-    EXPECT_EQ(readBytes("out.txt.tessavon-save-0.tmp"), "someone else's");
-    EXPECT_EQ(namesInFolder(), (std::set<std::string>{"out.txt", "out.txt.tessavon-save-0.tmp"}));
+    EXPECT_EQ(readBytes("sub/out.txt"), "x\r\n");
+    EXPECT_EQ(fakeHost.temporaryFolders, (Lines{"sub"}));
+    EXPECT_EQ(readBytes("sub/tsv0001.tmp"), "someone else's");
+    EXPECT_EQ(namesInFolder(), (std::set<std::string>{"sub", "sub/out.txt", "sub/tsv0001.tmp"}));
+    EXPECT_TRUE(fakeHost.messageBoxes.empty());
+}
+
+TEST_F(TextFileTest, SaveNearThePathLimitWorks) {
+    // The absolute path of the target is 250 characters, ten short of the limit.
+    const std::string name = "doc.txt";
+    const std::string base = fs::current_path().string() + "/";
+    std::string folderName(250 - base.size() - 1 - name.size(), 'd');
+    ASSERT_GT(folderName.size(), 20u);
+    folderName[0] = 'f';
+    fs::create_directory(folderName);
+    const std::string target = base + folderName + "/" + name;
+    ASSERT_EQ(target.size(), 250u);
+    writeBytes(target, "old\n");
+    documentState.lines = {"new", "text"};
+    documentState.editLine = "new";
+
+    saveFile(window, target);
+
+    EXPECT_TRUE(fakeHost.messageBoxes.empty());
+    EXPECT_EQ(readBytes(target), "new\r\ntext\r\n");
+    EXPECT_EQ(namesInFolder(), (std::set<std::string>{folderName, folderName + "/" + name}));
+
+    // The limit is real: a target that reaches it cannot be written, and says so.
+    resetAllRecords();
+    documentState.lines = {"x"};
+    const std::string tooLong =
+        base + folderName + "/" + std::string(260 - base.size() - 1 - folderName.size(), 'y');
+    ASSERT_EQ(tooLong.size(), 260u);
+    saveFile(window, tooLong);
+    ASSERT_EQ(fakeHost.messageBoxes.size(), 1u);
+    EXPECT_EQ(fakeHost.messageBoxes[0].text, saveFailure(tooLong));
+    EXPECT_EQ(namesInFolder(), (std::set<std::string>{folderName, folderName + "/" + name}));
 }
 
 TEST_F(TextFileTest, FailedSaveKeepsTheOldFileByteForByte) {
-    enum class Fault { Write, Replace, ReadOnly };
     const std::string oldBytes = "old\r\nbytes\0\xff\n"s;
-    for (Fault fault : {Fault::Write, Fault::Replace, Fault::ReadOnly}) {
+    const Lines document = {"new", "", "line\0three"s};
+    const std::size_t newSize = bytesFromLines(document).size();
+    struct Fault {
+        std::string name;
+        long long writeFailsAt = -1;
+        bool flush = false;
+        bool replace = false;
+        bool temporary = false;
+        bool readOnly = false;
+    };
+    std::vector<Fault> faults;
+    for (std::size_t at = 0; at < newSize; ++at) {
+        faults.push_back({"write fails at byte " + std::to_string(at), static_cast<long long>(at)});
+    }
+    faults.push_back({"flush fails", -1, true});
+    faults.push_back({"replace fails", -1, false, true});
+    faults.push_back({"no temporary file", -1, false, false, true});
+    faults.push_back({"read-only target", -1, false, false, false, true});
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
         resetAllRecords();
         writeBytes("keep.txt", oldBytes);
-        fakeHost.failWrite = fault == Fault::Write;
-        fakeHost.failReplace = fault == Fault::Replace;
-        if (fault == Fault::ReadOnly) {
+        fakeHost.failWriteAtByte = fault.writeFailsAt;
+        fakeHost.failFlush = fault.flush;
+        fakeHost.failReplace = fault.replace;
+        fakeHost.failTemporaryFile = fault.temporary;
+        if (fault.readOnly) {
             fakeHost.readOnlyFiles = {"keep.txt"};
         }
-        documentState.lines = {"new"};
-        documentState.editLine = "newer";
+        documentState.lines = document;
+        documentState.caretRow = 2;
+        documentState.editLine = "line three!";
 
         saveFile(window, "keep.txt");
 
-        const int faultNumber = static_cast<int>(fault);
-        EXPECT_EQ(readBytes("keep.txt"), oldBytes) << faultNumber;
-        EXPECT_EQ(namesInFolder(), (std::set<std::string>{"keep.txt"})) << faultNumber;
-        EXPECT_EQ(documentState.lines, (Lines{"newer"}));
-        ASSERT_EQ(fakeHost.messageBoxes.size(), 1u) << faultNumber;
+        EXPECT_EQ(readBytes("keep.txt"), oldBytes);
+        EXPECT_EQ(namesInFolder(), (std::set<std::string>{"keep.txt"}));
+        EXPECT_EQ(documentState.lines, (Lines{"new", "", "line three!"}));
+        ASSERT_EQ(fakeHost.messageBoxes.size(), 1u);
         const FakeMessageBox& box = fakeHost.messageBoxes[0];
         EXPECT_EQ(box.owner, window);
         EXPECT_EQ(box.text, saveFailure("keep.txt"));
@@ -272,7 +327,7 @@ TEST_F(TextFileTest, FailedSaveKeepsTheOldFileByteForByte) {
 }
 
 TEST_F(TextFileTest, FailedSaveOfANewFileCreatesNothing) {
-    fakeHost.failWrite = true;
+    fakeHost.failWriteAtByte = 1;
     documentState.lines = {"new"};
     documentState.editLine = "new";
 

@@ -1,8 +1,10 @@
 #include "tests/unit/support/fake_host.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 FakeHost fakeHost;
@@ -52,29 +54,71 @@ void releasePixels(std::uint32_t* pixels) {
     std::free(pixels);
 }
 
+namespace {
+
+bool withinPathLimit(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return !error && absolute.string().size() < fakeHost.pathLimit;
+}
+
+// Like GetTempFileNameA: a prefix of three letters and a number, in the folder given.
+constexpr const char* temporaryPrefix = "tsv";
+constexpr unsigned temporaryNumbers = 0xFFFF;
+
+} // namespace
+
+std::string createTemporaryFile(const std::string& folder) {
+    fakeHost.temporaryFolders.push_back(folder);
+    if (fakeHost.failTemporaryFile) {
+        return {};
+    }
+    for (unsigned number = 1; number <= temporaryNumbers; ++number) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%s%04X.tmp", temporaryPrefix, number);
+        const std::string path = folder + "/" + name;
+        if (!withinPathLimit(path)) {
+            return {};
+        }
+        // "x": created only if no file has the name, as the system's call does.
+        if (std::FILE* file = std::fopen(path.c_str(), "wx")) {
+            std::fclose(file);
+            return path;
+        }
+        if (errno != EEXIST) {
+            return {};
+        }
+    }
+    return {};
+}
+
 bool writeFileBytes(const std::string& path, const std::string& bytes) {
+    if (!withinPathLimit(path)) {
+        return false;
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
         return false;
     }
-    if (fakeHost.failWrite) {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
+    const auto size = static_cast<long long>(bytes.size());
+    if (fakeHost.failWriteAtByte >= 0 && fakeHost.failWriteAtByte < size) {
+        out.write(bytes.data(), static_cast<std::streamsize>(fakeHost.failWriteAtByte));
         return false;
     }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.write(bytes.data(), static_cast<std::streamsize>(size));
     out.flush();
-    return static_cast<bool>(out);
+    return static_cast<bool>(out) && !fakeHost.failFlush;
 }
 
 bool replaceFile(const std::string& source, const std::string& target) {
-    if (fakeHost.failReplace) {
+    if (fakeHost.failReplace || !withinPathLimit(source) || !withinPathLimit(target)) {
         return false;
     }
     return std::rename(source.c_str(), target.c_str()) == 0;
 }
 
 bool removeFile(const std::string& path) {
-    return std::remove(path.c_str()) == 0;
+    return withinPathLimit(path) && std::remove(path.c_str()) == 0;
 }
 
 bool isReadOnlyFile(const std::string& path) {

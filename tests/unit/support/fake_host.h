@@ -20,9 +20,16 @@ struct FakeHost {
     std::string openDialogPath; // "" stands for Cancel
     bool ctrlHeld = false;
     bool failAllocation = false;
-    bool failWrite = false;   // writeFileBytes writes half of the bytes, then fails
-    bool failReplace = false; // replaceFile fails and leaves both files alone
     std::vector<std::string> readOnlyFiles;
+
+    // The file calls work on real files, and refuse a path whose absolute form reaches
+    // pathLimit characters, as the system's ANSI calls do at MAX_PATH. Each fault below makes
+    // one step of a save fail.
+    std::size_t pathLimit = 260;
+    bool failTemporaryFile = false; // createTemporaryFile creates nothing and gives ""
+    long long failWriteAtByte = -1; // writeFileBytes writes the bytes before this one, then fails
+    bool failFlush = false;         // writeFileBytes writes every byte, then its flush fails
+    bool failReplace = false;       // replaceFile fails and leaves both files alone
 
     // Recorded calls.
     std::vector<FakeMessageBox> messageBoxes;
@@ -31,7 +38,8 @@ struct FakeHost {
     int openDialogs = 0;
     int soundsPlayed = 0;
     std::vector<std::uint32_t*> livePixelBlocks;
-    std::size_t mostLivePixelBlocks = 0; // the most that were alive at one time
+    std::size_t mostLivePixelBlocks = 0;       // the most that were alive at one time
+    std::vector<std::string> temporaryFolders; // the folder of each createTemporaryFile
 };
 
 extern FakeHost fakeHost;
