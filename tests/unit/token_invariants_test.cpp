@@ -3,6 +3,7 @@
 #include "colouring/token_tables.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
+#include "tests/unit/support/invariants.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>
@@ -32,56 +33,6 @@ std::vector<std::string> readLines(const std::string& path) {
         lines.push_back(line);
     }
     return lines;
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// Checks what every colour pass must leave, line by line, against the text it was given.
-void expectInvariants(const std::vector<std::string>& lines) {
-    ASSERT_EQ(tokenTables.tokenTexts.size(), lines.size());
-    ASSERT_EQ(tokenTables.tokenClasses.size(), lines.size());
-    ASSERT_EQ(tokenTables.tokenColumns.size(), lines.size());
-    ASSERT_EQ(tokenTables.tokenColours.size(), lines.size());
-    EXPECT_TRUE(tokenTables.pendingToken.empty());
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        SCOPED_TRACE(testing::Message() << "line " << k + 1 << ": " << lines[k]);
-        const std::string& line = lines[k];
-        const std::vector<std::string>& texts = tokenTables.tokenTexts[k];
-        const std::vector<int>& classes = tokenTables.tokenClasses[k];
-        const std::vector<int>& columns = tokenTables.tokenColumns[k];
-        ASSERT_EQ(classes.size(), texts.size());
-        ASSERT_EQ(tokenTables.tokenColours[k].size(), texts.size());
-        ASSERT_EQ(columns.size(), 2 * texts.size());
-
-        const int length = static_cast<int>(line.size());
-        std::vector<bool> covered(line.size(), false);
-        int previousLast = -1;
-        for (std::size_t j = 0; j < texts.size(); ++j) {
-            const int first = columns[2 * j];
-            const int last = columns[2 * j + 1];
-            ASSERT_GT(first, previousLast) << "token " << j;
-            ASSERT_LE(first, last) << "token " << j;
-            ASSERT_LT(last, length) << "token " << j;
-            previousLast = last;
-            EXPECT_GE(classes[j], OperatorChar);
-            EXPECT_LE(classes[j], Plain);
-
-            const std::string span = line.substr(first, last - first + 1);
-            const bool trailingBackslash = classes[j] == Literal && last == length - 1 &&
-                                           line.back() == '\\' &&
-                                           texts[j] == span.substr(0, span.size() - 1);
-            EXPECT_TRUE(texts[j] == span || trailingBackslash)
-                << "token " << j << " \"" << texts[j] << "\" over \"" << span << "\"";
-            for (int column = first; column <= last; ++column) {
-                covered[column] = true;
-            }
-        }
-        for (int column = 0; column < length; ++column) {
-            EXPECT_TRUE(covered[column] || isBlank(line[column])) << "column " << column;
-        }
-    }
 }
 
 void colourAs(const std::vector<std::string>& lines, const std::string& extension) {
@@ -117,7 +68,7 @@ TEST_F(TokenInvariantsTest, HoldOnRealSourceFiles) {
         const std::vector<std::string> lines = readLines(source.path);
         ASSERT_GT(lines.size(), 20u);
         colourAs(lines, source.extension);
-        expectInvariants(lines);
+        EXPECT_EQ(tokenTableFault(lines), "");
     }
 }
 
@@ -141,7 +92,7 @@ TEST_F(TokenInvariantsTest, HoldOnLinesOfAnyBytes) {
     for (const char* extension : {"cpp", "js", "py", "java", "txt", ""}) {
         SCOPED_TRACE(extension);
         colourAs(lines, extension);
-        expectInvariants(lines);
+        EXPECT_EQ(tokenTableFault(lines), "");
     }
 }
 

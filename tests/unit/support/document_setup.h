@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/document_state.h"
+#include "tests/unit/support/invariants.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,9 @@ inline std::vector<std::string> linesOfLength(int count, int length) {
 
 // At least one line, the caret row inside the document, the caret column inside editLine.
 inline ::testing::AssertionResult documentInvariantsHold() {
-    const DocumentState& d = documentState;
-    if (d.lines.empty()) {
-        return ::testing::AssertionFailure() << "no lines";
-    }
-    if (d.caretRow < 0 || d.caretRow >= static_cast<int>(d.lines.size())) {
-        return ::testing::AssertionFailure()
-               << "caretRow " << d.caretRow << " of " << d.lines.size() << " lines";
-    }
-    if (d.caretCol < 0 || d.caretCol > static_cast<int>(d.editLine.size())) {
-        return ::testing::AssertionFailure()
-               << "caretCol " << d.caretCol << " in an edit line of " << d.editLine.size();
+    const std::string fault = documentFault(false);
+    if (!fault.empty()) {
+        return ::testing::AssertionFailure() << fault;
     }
     return ::testing::AssertionSuccess();
 }

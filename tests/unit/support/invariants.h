@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The rules that the records meet between any two messages, as plain checks that the unit
+// tests, the fuzz targets and the soak share. Each gives "" when the rule holds, and otherwise
+// says what breaks it first.
+
+// At least one line, 0 <= caretRow < n, 0 <= caretCol <= the length of editLine, and, when the
+// edit line is to be stored (everywhere but after a paste or inside an operation),
+// lines[caretRow] equal to editLine.
+std::string documentFault(bool editLineStored = true);
+
+// The font in use: glyph sizes of 1 to maxGlyphSize, glyphArea their product, and a bit for
+// every glyph of the character list.
+std::string fontFault();
+
+// The token tables as a colour pass with colouring on leaves them for lines: one entry per
+// line in every table, parallel sizes, tokens in increasing, non-overlapping columns inside
+// the line, each token's text the line's characters over its columns (a literal that ends in
+// the line's last backslash lacks that backslash), blanks outside tokens only, classes 0 to 5,
+// and an empty pendingToken.
+std::string tokenTableFault(const std::vector<std::string>& lines);
