@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the three builds (native, sanitizers, Windows) and runs every test: the unit tests
-# natively and under the sanitizers, and the end-to-end tests of tessavon.exe under Wine.
+# Builds the four builds (native, sanitizers, fuzz, Windows) and runs every test: the unit tests
+# natively and under the sanitizers, every fuzz target for a bounded time from its seed corpus
+# (all at once, one core each), and the end-to-end tests of tessavon.exe under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -14,5 +15,9 @@ cmake --build --preset native -j "$jobs"
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+
 ctest --preset sanitize -j "$jobs"
+ctest --preset fuzz -j "$jobs"
 ctest --preset native -j "$jobs"
