@@ -86,4 +86,19 @@ TEST_F(InvariantChecksTest, TokenTableFaults) {
     }
 }
 
+TEST_F(InvariantChecksTest, TokenTableShapeFaultsLeaveTheTextAside) {
+    documentState.lines = {"int x = 1;", "y"};
+    documentState.fileExtension = "cpp";
+    setLanguage("cpp");
+    viewState.colouringEnabled = true;
+    recolourDocument();
+    ASSERT_EQ(tokenTableShapeFault(2), "");
+    EXPECT_NE(tokenTableShapeFault(3), "");
+
+    tokenTables.tokenTexts[1][0] = "longer than the line"; // the text is not part of the shape
+    EXPECT_EQ(tokenTableShapeFault(2), "");
+    tokenTables.tokenColumns[0][3] = 0; // a token that ends before it starts
+    EXPECT_NE(tokenTableShapeFault(2), "");
+}
+
 } // namespace

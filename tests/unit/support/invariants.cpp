@@ -18,7 +18,8 @@ template <typename... Parts> std::string said(const Parts&... parts) {
     return text.str();
 }
 
-std::string lineFault(std::size_t k, const std::string& line) {
+// Sizes, column order and classes of line k's tokens.
+std::string lineShapeFault(std::size_t k) {
     const TokenTables& t = tokenTables;
     const std::vector<std::string>& texts = t.tokenTexts[k];
     const std::vector<int>& classes = t.tokenClasses[k];
@@ -28,23 +29,39 @@ std::string lineFault(std::size_t k, const std::string& line) {
         return said("line ", k, ": ", texts.size(), " texts, ", classes.size(), " classes, ",
                     t.tokenColours[k].size(), " colours, ", columns.size(), " columns");
     }
-    const long long length = static_cast<long long>(line.size());
-    std::vector<bool> covered(line.size(), false);
     long long previousLast = -1;
     for (std::size_t j = 0; j < texts.size(); ++j) {
         const long long first = columns[2 * j];
         const long long last = columns[2 * j + 1];
-        if (first <= previousLast || first > last || last >= length) {
+        if (first <= previousLast || first > last) {
             return said("line ", k, " token ", j, ": columns ", first, " to ", last,
-                        " after column ", previousLast, " in a line of ", length);
+                        " after column ", previousLast);
         }
         previousLast = last;
         if (classes[j] < OperatorChar || classes[j] > Plain) {
             return said("line ", k, " token ", j, ": class ", classes[j]);
         }
+    }
+    return {};
+}
+
+// The tokens of line k against the line's text; the shape is right.
+std::string lineTextFault(std::size_t k, const std::string& line) {
+    const TokenTables& t = tokenTables;
+    const std::vector<std::string>& texts = t.tokenTexts[k];
+    const std::vector<int>& columns = t.tokenColumns[k];
+    const long long length = static_cast<long long>(line.size());
+    std::vector<bool> covered(line.size(), false);
+    for (std::size_t j = 0; j < texts.size(); ++j) {
+        const long long first = columns[2 * j];
+        const long long last = columns[2 * j + 1];
+        if (last >= length) {
+            return said("line ", k, " token ", j, ": columns ", first, " to ", last,
+                        " in a line of ", length);
+        }
         const std::string span = line.substr(static_cast<std::size_t>(first),
                                              static_cast<std::size_t>(last - first + 1));
-        const bool trailingBackslash = classes[j] == Literal && last == length - 1 &&
+        const bool trailingBackslash = t.tokenClasses[k][j] == Literal && last == length - 1 &&
                                        line.back() == '\\' &&
                                        texts[j] == span.substr(0, span.size() - 1);
         if (texts[j] != span && !trailingBackslash) {
@@ -99,22 +116,30 @@ std::string fontFault() {
     return {};
 }
 
-std::string tokenTableFault(const std::vector<std::string>& lines) {
+std::string tokenTableShapeFault(std::size_t lineCount) {
     const TokenTables& t = tokenTables;
-    if (t.tokenTexts.size() != lines.size() || t.tokenClasses.size() != lines.size() ||
-        t.tokenColumns.size() != lines.size() || t.tokenColours.size() != lines.size()) {
-        return said(lines.size(), " lines but ", t.tokenTexts.size(), " text entries, ",
+    if (t.tokenTexts.size() != lineCount || t.tokenClasses.size() != lineCount ||
+        t.tokenColumns.size() != lineCount || t.tokenColours.size() != lineCount) {
+        return said(lineCount, " lines but ", t.tokenTexts.size(), " text entries, ",
                     t.tokenClasses.size(), " class entries, ", t.tokenColumns.size(),
                     " column entries, ", t.tokenColours.size(), " colour entries");
     }
     if (!t.pendingToken.empty()) {
         return "pendingToken is \"" + t.pendingToken + "\"";
     }
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        std::string fault = lineFault(k, lines[k]);
+    for (std::size_t k = 0; k < lineCount; ++k) {
+        std::string fault = lineShapeFault(k);
         if (!fault.empty()) {
             return fault;
         }
     }
     return {};
+}
+
+std::string tokenTableFault(const std::vector<std::string>& lines) {
+    std::string fault = tokenTableShapeFault(lines.size());
+    for (std::size_t k = 0; k < lines.size() && fault.empty(); ++k) {
+        fault = lineTextFault(k, lines[k]);
+    }
+    return fault;
 }

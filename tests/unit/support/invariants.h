@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,3 +23,8 @@ std::string fontFault();
 // the line's last backslash lacks that backslash), blanks outside tokens only, classes 0 to 5,
 // and an empty pendingToken.
 std::string tokenTableFault(const std::vector<std::string>& lines);
+
+// The part of those rules that holds between colour passes too, when a line may have changed
+// since the last pass (a save stores a paste without one): lineCount entries in every table,
+// parallel sizes, increasing non-overlapping columns, classes 0 to 5, an empty pendingToken.
+std::string tokenTableShapeFault(std::size_t lineCount);
