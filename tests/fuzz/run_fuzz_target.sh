@@ -3,7 +3,8 @@
 # SEEDS. New inputs go to a fresh WORK/corpus, so the committed seeds stay as they are; an
 # input that crashes the target or breaks a rule is kept in WORK/crashes, and the case fails.
 set -euo pipefail
-fuzzer=$1 seeds=$2 work=$3 seconds=$4
+# Absolute paths: a target may enter a folder of its own before it reads the corpus.
+fuzzer=$(realpath "$1") seeds=$(realpath "$2") work=$(realpath -m "$3") seconds=$4
 name=$(basename "$fuzzer")
 
 [ -d "$seeds" ] && [ -n "$(ls -A "$seeds")" ] || { echo "FAIL: no seed corpus in $seeds" >&2; exit 1; }

@@ -1,0 +1,231 @@
+// A byte stream decoded as input, driven through the main loop's real message handling and
+// frame steps with the fake platform: key presses with and without Ctrl, characters, mouse
+// moves and buttons, wheel deltas, clipboard texts of any bytes pasted, client sizes down to
+// 0 x 0, frames, font and document switches through the open dialog (good and bad files),
+// saves, the view switches and the zooms. After every message and every frame the document,
+// the font, the zoom and the token tables keep their rules; AddressSanitizer watches the frame
+// buffer, which the fake platform allocates to its exact size.
+
+#include "host/input_messages.h"
+#include "shell/main_loop.h"
+#include "shell/start_up.h"
+#include "shell/window_procedure.h"
+#include "state/document_state.h"
+#include "state/program_state.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/unit/support/fake_host.h"
+#include "tests/unit/support/invariants.h"
+#include "tests/unit/support/records.h"
+#include "tests/unit/support/scratch_folder.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+int windowToken;
+WindowHandle const window = &windowToken;
+
+// Every key of the key map, and some it does not take.
+constexpr unsigned keyCodes[] = {vkControl, vkReturn,   vkSpace, vkTab, vkBack, vkDelete, vkUp,
+                                 vkDown,    vkLeft,     vkRight, 'O',   'F',    'S',      'V',
+                                 'H',       'T',        'L',     'K',   'J',    'R',      'G',
+                                 vkOemPlus, vkOemMinus, 'A',     'Z',   '0',    vkEscape, vkHome,
+                                 vkF1,      0x00,       0xFF};
+constexpr unsigned viewKeys[] = {'H', 'T', 'L', 'K', 'R', 'G', vkOemPlus, vkOemMinus, 'J'};
+constexpr unsigned otherMessages[] = {wmLButtonDblClk, wmMButtonDown, wmSysKeyDown,
+                                      wmMouseHWheel,   0x000F,        0x0010};
+
+// The files the open dialog can choose, written afresh for every input so that saves of one
+// input never reach the next.
+struct File {
+    const char* name;
+    std::string bytes;
+};
+std::vector<File> files;
+const char* const fontNames[] = {"font.txt", "tiny-font.txt", "big-font.txt", "bad-font.txt",
+                                 "missing-font.txt"};
+const char* const documentNames[] = {"doc.cpp", "script.py", "notes.txt", "missing.js"};
+
+std::string readAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string solidFont(int width, int height) {
+    std::string charset;
+    for (char c = 0x20; c <= 0x7E; ++c) {
+        charset += c;
+    }
+    return std::to_string(width) + "\n" + std::to_string(height) + "\n" + charset + "\n" +
+           std::string(charset.size() * width * height, '1') + "\n";
+}
+
+void prepareFiles() {
+    std::string code;
+    for (int k = 0; k < 60; ++k) {
+        code += "    int value" + std::to_string(k) + " = " + std::to_string(k) +
+                "; // \"note\" \\\r\n";
+    }
+    files = {
+        {"font.txt", readAll(std::string(TESSAVON_SOURCE_DIR) + "/font.txt")},
+        {"tiny-font.txt", solidFont(1, 1)},
+        {"big-font.txt", solidFont(40, 64)},
+        {"bad-font.txt", "0\n8\nab\n1111\n"},
+        {"doc.cpp", "#include <vector>\r\nint main() {\r\n" + code + "}\r\n"},
+        {"script.py", "def f(x):\n\treturn x  # twice\n\n'unterminated\n"},
+        {"notes.txt", "plain\ttext\r\n\r\nwith a lone \r inside\x1a and after"},
+    };
+}
+
+void writeFiles() {
+    for (const File& file : files) {
+        writeBytesTo(file.name, file.bytes);
+    }
+}
+
+bool pasteNotStored = false;
+
+void checkRules(const char* after) {
+    const std::string where = std::string(" after ") + after;
+    const DocumentState& d = documentState;
+    const bool stored = d.caretRow >= 0 && d.caretRow < static_cast<int>(d.lines.size()) &&
+                        d.lines[static_cast<std::size_t>(d.caretRow)] == d.editLine;
+    if (stored) {
+        pasteNotStored = false;
+    }
+    fuzzRequire("the document" + where, documentFault(!pasteNotStored));
+    fuzzRequire("the font" + where, fontFault());
+    fuzzRequire("pixelScale within 1 to 10" + where,
+                viewState.pixelScale >= minPixelScale && viewState.pixelScale <= maxPixelScale);
+    if (viewState.colouringEnabled) {
+        fuzzRequire("the token tables" + where, tokenTableShapeFault(d.lines.size()));
+    }
+}
+
+void send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam, const char* what) {
+    handleLoopMessage(window, message, wParam, lParam);
+    checkRules(what);
+}
+
+void pressKey(unsigned key, bool ctrl) {
+    // A save goes to the loaded file, or else to the text of line 0, which could name any
+    // file: this target saves only to the files it made.
+    if (key == 'S' && ctrl && documentState.filePath.empty()) {
+        ctrl = false;
+    }
+    fakeHost.ctrlHeld = ctrl;
+    if (ctrl) {
+        send(wmKeyDown, vkControl, 0, "Ctrl down");
+    }
+    if (key == 'V' && ctrl) {
+        pasteNotStored = true;
+    }
+    send(wmKeyDown, key, 0, "a key press");
+    send(wmKeyUp, key, 0, "a key release");
+    fakeHost.ctrlHeld = false;
+}
+
+void runFrames(int count) {
+    for (int k = 0; k < count; ++k) {
+        runFrame();
+        rememberRightButton();
+        checkRules("a frame");
+    }
+}
+
+void decodeEvent(InputReader& input) {
+    const std::uint8_t kind = input.byte();
+    switch (kind % 12) {
+    case 0: {
+        const std::uint8_t key = input.byte();
+        pressKey(keyCodes[key % std::size(keyCodes)], (key & 0x80) != 0);
+        break;
+    }
+    case 1:
+        send(wmChar, input.byte(), 0, "a character");
+        break;
+    case 2: {
+        const std::uint16_t x = input.word();
+        const std::uint16_t y = input.word();
+        send(wmMouseMove, 0, static_cast<std::intptr_t>(x | (std::uint32_t{y} << 16)),
+             "a mouse move");
+        break;
+    }
+    case 3: {
+        constexpr unsigned buttons[] = {wmLButtonDown, wmLButtonUp, wmRButtonDown, wmRButtonUp};
+        send(buttons[input.byte() % 4], 0, 0, "a button");
+        break;
+    }
+    case 4: {
+        const std::uint16_t delta = input.word();
+        send(wmMouseWheel, std::uintptr_t{delta} << 16, 0, "a wheel step");
+        break;
+    }
+    case 5: // any bytes on the clipboard, pasted
+        fakeHost.clipboardText = input.bytes(input.byte());
+        pressKey('V', true);
+        break;
+    case 6: {
+        // Mostly small areas, 0 x 0 and 1 x 1 among them.
+        const std::uint8_t w = input.byte();
+        const std::uint8_t h = input.byte();
+        handleSize((w & 0x80) ? (w & 0x7F) * 8 : w & 3, (h & 0x80) ? (h & 0x7F) * 8 : h & 3);
+        checkRules("a resize");
+        break;
+    }
+    case 7:
+        runFrames(1 + input.byte() % 4);
+        break;
+    case 8:
+        fakeHost.openDialogPath = fontNames[input.byte() % std::size(fontNames)];
+        pressKey('F', true);
+        break;
+    case 9: {
+        const std::uint8_t choice = input.byte();
+        // "" stands for Cancel.
+        fakeHost.openDialogPath =
+            choice % 5 == 4 ? "" : documentNames[choice % 5 % std::size(documentNames)];
+        pressKey('O', true);
+        break;
+    }
+    case 10:
+        pressKey(viewKeys[input.byte() % std::size(viewKeys)], true);
+        break;
+    case 11: {
+        const std::uint8_t which = input.byte();
+        if (which & 0x80) {
+            pressKey('S', true);
+        } else {
+            send(otherMessages[which % std::size(otherMessages)], input.byte(), 0,
+                 "another message");
+        }
+        break;
+    }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    enterPrivateFolder("tessavon-input-fuzz");
+    prepareFiles();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    writeFiles();
+    resetAllRecords();
+    pasteNotStored = false;
+    // Small, so that frames stay cheap; the resize events reach other sizes.
+    handleSize(200, 150);
+    InputReader input(data, size);
+    const char* const startDocument = documentNames[input.byte() % 3];
+    fuzzRequire("the start-up", startUp(window, startDocument));
+    checkRules("the start-up");
+    while (!input.empty()) {
+        decodeEvent(input);
+    }
+    runFrames(1);
+    return 0;
+}
