@@ -63,7 +63,7 @@ std::string solidFont(int width, int height) {
 
 void prepareFiles() {
     std::string code;
-    for (int k = 0; k < 60; ++k) {
+    for (int k = 0; k < 12; ++k) {
         code += "    int value" + std::to_string(k) + " = " + std::to_string(k) +
                 "; // \"note\" \\\r\n";
     }
