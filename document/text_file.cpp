@@ -51,8 +51,9 @@ std::string extensionOf(const std::string& path) {
 
 // Files of the built-in languages are coloured from the start.
 bool isColouredExtension(const std::string& extension) {
-    return std::any_of(builtInVocabularies.begin(), builtInVocabularies.end(),
-                       [&](const Vocabulary& vocabulary) { return vocabulary.extension == extension; });
+    return std::any_of(
+        builtInVocabularies.begin(), builtInVocabularies.end(),
+        [&](const Vocabulary& vocabulary) { return vocabulary.extension == extension; });
 }
 
 std::string unusedTemporaryPath(const std::string& target) {
