@@ -63,6 +63,7 @@ TEST_F(FillRectTest, StoresTheColourUnchangedIncludingTheTopByte) {
 }
 
 TEST_F(FillRectTest, EmptyClientAreaTouchesNothing) {
+    resetAllRecords();
     // A block that an empty client area must not reach, whatever the rectangle.
     std::vector<std::uint32_t> block(64, 0x5A5A5A);
     const int sizes[][2] = {{0, 0}, {0, 6}, {8, 0}};
