@@ -32,6 +32,7 @@ void playEmbeddedSound() {
 }
 
 bool isCtrlHeld() {
+    ++fakeHost.ctrlQueries;
     return fakeHost.ctrlHeld;
 }
 

@@ -30,6 +30,7 @@ struct FakeHost {
     int clipboardReads = 0;
     int openDialogs = 0;
     int soundsPlayed = 0;
+    int ctrlQueries = 0;
     std::vector<std::uint32_t*> livePixelBlocks;
     std::size_t mostLivePixelBlocks = 0; // the most that were alive at one time
 };
