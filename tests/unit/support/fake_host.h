@@ -29,6 +29,7 @@ struct FakeHost {
     std::vector<std::string> captions;
     int clipboardReads = 0;
     int openDialogs = 0;
+    WindowHandle openDialogOwner = nullptr; // of the last one
     int soundsPlayed = 0;
     int ctrlQueries = 0;
     std::vector<std::uint32_t*> livePixelBlocks;
