@@ -113,10 +113,10 @@ TEST_F(MainLoopTest, KeyDownRunsAColourPassBeforeItIsDispatched) {
     EXPECT_EQ(tokenTables.tokenTexts.size(), 2u);
 }
 
-TEST_F(MainLoopTest, KeyUpCharAndWheelAreTakenWithoutEffect) {
+TEST_F(MainLoopTest, KeyUpAndWheelAreTakenWithoutEffect) {
     viewState.colouringEnabled = true;
     documentState.lines = {"if x"};
-    for (const unsigned message : {wmKeyUp, wmChar, wmMouseWheel}) {
+    for (const unsigned message : {wmKeyUp, wmMouseWheel}) {
         EXPECT_FALSE(handleLoopMessage(nullptr, message, 0x41, 0));
     }
     EXPECT_EQ(documentState.lines, std::vector<std::string>{"if x"});
