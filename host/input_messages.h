@@ -45,6 +45,10 @@ inline constexpr unsigned vkF1 = 0x70;
 inline constexpr unsigned vkOemPlus = 0xBB;
 inline constexpr unsigned vkOemMinus = 0xBD;
 
+// Keys that the key map leaves alone, named for its tests.
+inline constexpr unsigned vkAdd = 0x6B;      // keypad +
+inline constexpr unsigned vkOemComma = 0xBC; // the ',' key
+
 // A letter key's code is its capital's, 'A' (0x41) to 'Z' (0x5A); the platform names none of
 // them.
 constexpr unsigned letterKey(char capital) {

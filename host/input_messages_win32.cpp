@@ -41,6 +41,8 @@ static_assert(vkDelete == VK_DELETE);
 static_assert(vkF1 == VK_F1);
 static_assert(vkOemPlus == VK_OEM_PLUS);
 static_assert(vkOemMinus == VK_OEM_MINUS);
+static_assert(vkAdd == VK_ADD);
+static_assert(vkOemComma == VK_OEM_COMMA);
 
 // The decoders agree with the platform's macros.
 static_assert(mousePositionOf(MAKELPARAM(0x1234, 0xFEDC)).x == 0x1234);

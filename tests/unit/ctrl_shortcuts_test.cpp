@@ -29,27 +29,15 @@ bool pressCtrl(char letter) {
     return pressKey(letterKey(letter), true);
 }
 
-class CtrlShortcutsTest : public ::testing::Test {
+class CtrlShortcutsTest : public ScratchFolderTest {
   protected:
     void SetUp() override {
+        ScratchFolderTest::SetUp();
         resetAllRecords();
         setSolidTestFont(8, 8); // cells of 16 x 16 at the start zoom of 2
         frameBuffer.clientWidth = 200;
         frameBuffer.clientHeight = 480;
-        previous = fs::current_path();
-        folder = makeScratchFolder(
-            "tessavon_ctrl_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::current_path(folder);
     }
-
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(folder);
-    }
-
-    fs::path previous;
-    fs::path folder;
 };
 
 TEST_F(CtrlShortcutsTest, CtrlOCancelledChangesNothing) {
