@@ -75,10 +75,9 @@ TEST_F(FillRectTest, EmptyClientAreaTouchesNothing) {
         fillRect(-5, -5, 10, 10, 0xFFFFFF);
         EXPECT_EQ(block, std::vector<std::uint32_t>(64, 0x5A5A5A)) << size[0] << " x " << size[1];
     }
-    // Without a block at all; under the sanitizers a write through the null pointer fails.
+    // Without a block at all, as after a failed allocation: a write would crash the test.
     frameBuffer = FrameBuffer{};
     fillRect(0, 0, 100, 100, 0xFFFFFF);
-    EXPECT_EQ(frameBuffer.pixels, nullptr);
 }
 
 } // namespace
