@@ -4,6 +4,8 @@
 #include "host/input_messages.h"
 #include "raster/particles.h"
 #include "shell/frame_composition.h"
+#include "shell/mouse_steps.h"
+#include "shell/wheel_and_scroll.h"
 #include "state/program_state.h"
 
 bool prevRightButton = false;
@@ -58,7 +60,8 @@ MessageRoute routeOf(unsigned message) {
     }
 }
 
-bool handleLoopMessage(WindowHandle, unsigned message, std::uintptr_t, std::intptr_t lParam) {
+bool handleLoopMessage(WindowHandle, unsigned message, std::uintptr_t wParam,
+                       std::intptr_t lParam) {
     switch (routeOf(message)) {
     case MessageRoute::MouseMove:
         recordMousePosition(lParam);
@@ -76,6 +79,8 @@ bool handleLoopMessage(WindowHandle, unsigned message, std::uintptr_t, std::intp
         mouseState.rightButtonDown = false;
         return false;
     case MessageRoute::MouseWheel:
+        applyWheelStep(wheelDeltaOf(wParam));
+        return false;
     case MessageRoute::KeyUp:
     case MessageRoute::Char:
         // Input of the loop's own: never passed on, not even to the default processing.
@@ -107,6 +112,11 @@ void runFrame() {
     advanceFrameCounters();
     // Everything later in the frame reads the gutter width of this frame.
     computeGutterWidth();
+    updateScroll();
+    // The drag places the caret in the view that the scroll update has just left, and the
+    // cycle then finds its word in the token tables of the drag's colour pass.
+    dragCaretToMouse();
+    cycleWordUnderMouse();
     composeFrame();
     // The particles move once a frame and are drawn over the finished picture.
     updateParticles();
