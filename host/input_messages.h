@@ -36,6 +36,12 @@ inline constexpr unsigned vkF1 = 0x70;
 inline constexpr unsigned vkOemPlus = 0xBB;
 inline constexpr unsigned vkOemMinus = 0xBD;
 
+// A letter key's code is its capital's, 'A' (0x41) to 'Z' (0x5A); the platform names none of
+// them.
+constexpr unsigned letterKey(char capital) {
+    return static_cast<unsigned char>(capital);
+}
+
 struct MousePosition {
     int x;
     int y;

@@ -4,7 +4,9 @@
 #include "host/input_messages.h"
 #include "raster/particles.h"
 #include "shell/frame_composition.h"
+#include "shell/key_map.h"
 #include "shell/mouse_steps.h"
+#include "shell/typing.h"
 #include "shell/wheel_and_scroll.h"
 #include "state/program_state.h"
 
@@ -60,7 +62,7 @@ MessageRoute routeOf(unsigned message) {
     }
 }
 
-bool handleLoopMessage(WindowHandle, unsigned message, std::uintptr_t wParam,
+bool handleLoopMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
                        std::intptr_t lParam) {
     switch (routeOf(message)) {
     case MessageRoute::MouseMove:
@@ -82,14 +84,13 @@ bool handleLoopMessage(WindowHandle, unsigned message, std::uintptr_t wParam,
         applyWheelStep(wheelDeltaOf(wParam));
         return false;
     case MessageRoute::KeyUp:
-    case MessageRoute::Char:
         // Input of the loop's own: never passed on, not even to the default processing.
         return false;
+    case MessageRoute::Char:
+        typeCharacter(characterOf(wParam));
+        return false;
     case MessageRoute::KeyDown:
-        // A key that the key map does not take costs a colour pass and goes on to the window
-        // procedure; translating it is what turns it into a typed character.
-        recolourDocument();
-        return true;
+        return handleKeyDown(window, keyCodeOf(wParam));
     case MessageRoute::TranslateAndDispatch:
         return true;
     }

@@ -338,3 +338,50 @@ e2e_wheel() {
     e2e_mouse_move "$1" 4 4
     xdotool click --repeat "$2" --delay 20 "$button"
 }
+
+# Keyboard and files --------------------------------------------------------------------------
+
+# e2e_type TEXT WINDOW: types TEXT into a window, as WM_KEYDOWN and WM_CHAR for each character.
+e2e_type() {
+    xdotool type --window "$2" "$1" 2>/dev/null
+}
+
+# e2e_choose_in_open_dialog NAME: in the editor's open dialog, which starts in the editor's
+# working folder, types NAME into the file name box and presses Return. A dialog takes only
+# real input events, so the pointer first clicks the file name box.
+e2e_choose_in_open_dialog() {
+    e2e_wait_open_dialog
+    e2e_window_geometry "$DIALOG_WINDOW"
+    xdotool mousemove $((GEOMETRY_X + 240)) $((GEOMETRY_Y + 190)) click 1
+    xdotool type "$1"
+    xdotool key Return
+    e2e_wait_until 30 "the open dialog to close" e2e_window_gone "$DIALOG_WINDOW"
+}
+
+# e2e_window_gone WINDOW: WINDOW is no longer one of the editor's visible windows.
+e2e_window_gone() {
+    ! xdotool search --onlyvisible --pid "$EDITOR_PID" 2>/dev/null | grep -qx "$1"
+}
+
+# e2e_wait_open_dialog: the open dialog into DIALOG_WINDOW.
+e2e_wait_open_dialog() {
+    e2e_wait_message_box
+    e2e_expect_caption "$BOX_WINDOW" Open
+    DIALOG_WINDOW=$BOX_WINDOW
+}
+
+e2e_same_bytes() {
+    [ -f "$1" ] && cmp -s "$1" "$2"
+}
+
+# e2e_wait_file_bytes FILE EXPECTED_FILE: waits until FILE holds exactly the bytes of
+# EXPECTED_FILE; on failure shows both.
+e2e_wait_file_bytes() {
+    if ! (e2e_wait_until 20 "$1 to hold the expected bytes" e2e_same_bytes "$1" "$2"); then
+        echo "expected:" >&2
+        od -c "$2" >&2
+        echo "found:" >&2
+        if [ -f "$1" ]; then od -c "$1" >&2; else echo "no file" >&2; fi
+        e2e_fail "$1 does not hold the expected bytes"
+    fi
+}

@@ -111,12 +111,10 @@ TEST_F(MainLoopTest, KeyDownRunsAColourPassBeforeItIsDispatched) {
     EXPECT_EQ(tokenTables.tokenTexts.size(), 2u);
 }
 
-TEST_F(MainLoopTest, KeyUpAndCharAreTakenWithoutEffect) {
+TEST_F(MainLoopTest, KeyUpIsTakenWithoutEffect) {
     viewState.colouringEnabled = true;
     documentState.lines = {"if x"};
-    for (const unsigned message : {wmKeyUp, wmChar}) {
-        EXPECT_FALSE(handleLoopMessage(nullptr, message, 0x41, 0));
-    }
+    EXPECT_FALSE(handleLoopMessage(nullptr, wmKeyUp, 0x41, 0));
     EXPECT_EQ(documentState.lines, std::vector<std::string>{"if x"});
     EXPECT_TRUE(tokenTables.tokenTexts.empty());
     EXPECT_EQ(viewState.scrollRow, 0.0f);
