@@ -5,7 +5,9 @@
 #include "raster/particles.h"
 #include "shell/frame_composition.h"
 #include "shell/key_map.h"
+#include "shell/mouse_steps.h"
 #include "shell/typing.h"
+#include "shell/wheel_and_scroll.h"
 #include "state/program_state.h"
 
 bool prevRightButton = false;
@@ -79,6 +81,8 @@ bool handleLoopMessage(WindowHandle window, unsigned message, std::uintptr_t wPa
         mouseState.rightButtonDown = false;
         return false;
     case MessageRoute::MouseWheel:
+        applyWheelStep(wheelDeltaOf(wParam));
+        return false;
     case MessageRoute::KeyUp:
         // Input of the loop's own: never passed on, not even to the default processing.
         return false;
@@ -109,6 +113,11 @@ void runFrame() {
     advanceFrameCounters();
     // Everything later in the frame reads the gutter width of this frame.
     computeGutterWidth();
+    updateScroll();
+    // The drag places the caret in the view that the scroll update has just left, and the
+    // cycle then finds its word in the token tables of the drag's colour pass.
+    dragCaretToMouse();
+    cycleWordUnderMouse();
     composeFrame();
     // The particles move once a frame and are drawn over the finished picture.
     updateParticles();

@@ -324,6 +324,34 @@ e2e_wait_pixel() {
     e2e_wait_until "$5" "$6 (pixel ($2, $3) to become $4)" e2e_shows_pixel "$1" "$2" "$3" "$4"
 }
 
+# The mouse ------------------------------------------------------------------------------------
+# Real pointer events (XTest): the pointer goes to a point of the client area, and the editor sees
+# WM_MOUSEMOVE and the button messages there. Buttons 4 and 5 are the wheel, +120 and -120.
+
+# e2e_mouse_move WINDOW X Y: the pointer to (X, Y) of the window's client area.
+e2e_mouse_move() {
+    e2e_window_geometry "$1"
+    xdotool mousemove "$((GEOMETRY_X + $2))" "$((GEOMETRY_Y + $3))"
+}
+
+# e2e_mouse_click WINDOW X Y BUTTON: a press and a release at (X, Y), held long enough that a
+# frame sees the button down (the editor looks at the buttons once a frame).
+e2e_mouse_click() {
+    e2e_mouse_move "$1" "$2" "$3"
+    xdotool mousedown "$4"
+    sleep 0.15
+    xdotool mouseup "$4"
+    sleep 0.15
+}
+
+# e2e_wheel WINDOW NOTCHES DIRECTION: NOTCHES wheel notches over the window, up or down.
+e2e_wheel() {
+    local button=5
+    [ "$3" = up ] && button=4
+    e2e_mouse_move "$1" 4 4
+    xdotool click --repeat "$2" --delay 20 "$button"
+}
+
 # Keyboard and files --------------------------------------------------------------------------
 
 # e2e_type TEXT WINDOW: types TEXT into a window, as WM_KEYDOWN and WM_CHAR for each character.

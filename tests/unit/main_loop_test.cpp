@@ -1,3 +1,4 @@
+#include "colouring/language_tables.h"
 #include "colouring/token_tables.h"
 #include "host/input_messages.h"
 #include "raster/frame_buffer.h"
@@ -113,12 +114,10 @@ TEST_F(MainLoopTest, KeyDownRunsAColourPassBeforeItIsDispatched) {
     EXPECT_EQ(tokenTables.tokenTexts.size(), 2u);
 }
 
-TEST_F(MainLoopTest, KeyUpAndWheelAreTakenWithoutEffect) {
+TEST_F(MainLoopTest, KeyUpIsTakenWithoutEffect) {
     viewState.colouringEnabled = true;
     documentState.lines = {"if x"};
-    for (const unsigned message : {wmKeyUp, wmMouseWheel}) {
-        EXPECT_FALSE(handleLoopMessage(nullptr, message, 0x41, 0));
-    }
+    EXPECT_FALSE(handleLoopMessage(nullptr, wmKeyUp, 0x41, 0));
     EXPECT_EQ(documentState.lines, std::vector<std::string>{"if x"});
     EXPECT_TRUE(tokenTables.tokenTexts.empty());
     EXPECT_EQ(viewState.scrollRow, 0.0f);
@@ -226,6 +225,49 @@ TEST_F(MainLoopTest, RememberRightButtonCopiesTheState) {
     EXPECT_TRUE(prevRightButton);
     rememberRightButton();
     EXPECT_FALSE(prevRightButton);
+}
+
+TEST_F(MainLoopTest, FrameScrollsThenDragsThenComposes) {
+    makeFrameBuffer(64, 64);
+    documentState.lines = std::vector<std::string>(10, "ab");
+    documentState.editLine = "ab";
+    viewState.scrollRow = 1.6f; // rounded to 2 before the drag reads it
+    viewState.blinkCounter = 60;
+    handleLoopMessage(nullptr, wmMouseMove, 0, 0x00000028); // (40, 0)
+    handleLoopMessage(nullptr, wmLButtonDown, 0, 0);
+    runFrame();
+    EXPECT_EQ(viewState.scrollRow, 2.0f);
+    EXPECT_EQ(documentState.caretRow, 2);
+    EXPECT_EQ(documentState.caretCol, 2);
+    // This frame's picture already shows the caret block, restarted by the drag, at its cell.
+    EXPECT_EQ(pixelAt(32, 0), 0x999999u);
+    EXPECT_EQ(pixelAt(47, 15), 0x999999u);
+}
+
+TEST_F(MainLoopTest, WheelMomentumMovesTheViewInTheNextFrame) {
+    documentState.lines = std::vector<std::string>(100, "ab");
+    frameBuffer.clientHeight = 320;
+    viewState.smoothScroll = true;
+    handleLoopMessage(nullptr, wmMouseWheel, 0xFF88u << 16, 0);
+    EXPECT_EQ(viewState.scrollRow, 0.0f);
+    runFrame();
+    EXPECT_EQ(viewState.scrollRow, 1.0f);
+    runFrame();
+    EXPECT_FLOAT_EQ(viewState.scrollRow, 1.9f);
+}
+
+TEST_F(MainLoopTest, BothButtonsOnOneFrameDragFirstThenCycle) {
+    documentState.lines = {"foo bar"};
+    documentState.editLine = "foo bar";
+    viewState.colouringEnabled = true; // no colour pass yet: only the drag's fills the tables
+    handleLoopMessage(nullptr, wmMouseMove, 0, 0x00000040); // (64, 0), on bar
+    handleLoopMessage(nullptr, wmLButtonDown, 0, 0);
+    handleLoopMessage(nullptr, wmRButtonDown, 0, 0);
+    runFrame();
+    EXPECT_EQ(documentState.caretCol, 4);
+    EXPECT_EQ(languageTables.libraryNames, (std::vector<std::string>{"", "bar"}));
+    ASSERT_EQ(tokenTables.tokenClasses.size(), 1u);
+    EXPECT_EQ(tokenTables.tokenClasses[0], (std::vector<int>{Plain, LibraryName}));
 }
 
 } // namespace
