@@ -1,6 +1,7 @@
 #include "document/text_file.h"
 
 #include "colouring/language_tables.h"
+#include "colouring/vocabularies.h"
 #include "document/path_folder.h"
 #include "document/path_status.h"
 #include "document/text_format.h"
@@ -12,8 +13,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr std::string_view colouredExtensions[] = {"cpp", "js", "py", "java"};
 
 bool isRejectedName(const std::string& path) {
     // The system would see only the text before a NUL, which names another file.
@@ -47,9 +46,11 @@ std::string extensionOf(const std::string& path) {
     return dot == std::string::npos ? path : path.substr(dot + 1);
 }
 
+// Files of the built-in languages are coloured from the start.
 bool isColouredExtension(const std::string& extension) {
-    return std::find(std::begin(colouredExtensions), std::end(colouredExtensions), extension) !=
-           std::end(colouredExtensions);
+    return std::any_of(
+        builtInVocabularies.begin(), builtInVocabularies.end(),
+        [&](const Vocabulary& vocabulary) { return vocabulary.extension == extension; });
 }
 
 // Writes the whole document to a new file and only then moves it over the target, so a failure

@@ -8,4 +8,4 @@ $SUDO apt-get update
 $SUDO apt-get install -y --no-install-recommends \
     ca-certificates cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev \
     clang libclang-rt-14-dev llvm \
-    mingw-w64 wine64 wine xvfb xauth xdotool imagemagick xclip x11-utils zip
+    mingw-w64 wine64 wine xvfb xauth xdotool imagemagick xclip x11-utils zip unzip

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -43,22 +44,20 @@ void colourAs(const std::vector<std::string>& lines, const std::string& extensio
     recolourDocument();
 }
 
-TEST_F(TokenInvariantsTest, HoldOnRealSourceFiles) {
+TEST_F(TokenInvariantsTest, HoldOnSourceFiles) {
     struct Source {
         std::string path;
         std::string extension;
     };
     const std::string fixtures = std::string(TESSAVON_FIXTURE_DIR) + "/colouring/";
-    const std::string sources = std::string(TESSAVON_SOURCE_DIR) + "/";
     const Source files[] = {
         {fixtures + "nturl2path.py", "py"},
         {fixtures + "imghdr.py", "py"},
         {fixtures + "ring_buffer.cpp", "cpp"},
         {fixtures + "event_log.js", "js"},
         {fixtures + "LineCounter.java", "java"},
-        {sources + "colouring/tokenizer.cpp", "cpp"},
-        {sources + "colouring/vocabularies.cpp", "cpp"},
-        {sources + "tests/unit/tokenizer_test.cpp", "cpp"},
+        {fixtures + "quoted_cases.cpp", "cpp"},
+        {fixtures + "word_lists.cpp", "cpp"},
         // Another extension keeps the tables in place but applies both comment forms.
         {fixtures + "ring_buffer.cpp", "h"},
         {fixtures + "imghdr.py", "txt"},

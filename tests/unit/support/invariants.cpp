@@ -1,15 +1,17 @@
 #include "tests/unit/support/invariants.h"
 
 #include "colouring/token_tables.h"
+#include "colouring/tokenizer.h"
 #include "raster/bitmap_font.h"
 #include "state/document_state.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
+bool isTokenSeparator(char c) {
+    return std::find(blankChars.begin(), blankChars.end(), c) != blankChars.end();
 }
 
 template <typename... Parts> std::string said(const Parts&... parts) {
@@ -72,7 +74,7 @@ std::string lineTextFault(std::size_t k, const std::string& line) {
         }
     }
     for (std::size_t column = 0; column < line.size(); ++column) {
-        if (!covered[column] && !isBlank(line[column])) {
+        if (!covered[column] && !isTokenSeparator(line[column])) {
             return said("line ", k, ": column ", column, " is in no token and not blank");
         }
     }
