@@ -97,6 +97,14 @@ void printEvents(unsigned seed, int count) {
     constexpr int width = 340;
     constexpr int height = 420;
     const char* const arrows[] = {"Up", "Down", "Left", "Right"};
+    // Right of the widest gutter that the view's zoom and line numbers could give.
+    const auto pointerMove = [&] {
+        const int gutter =
+            view.lineNumbers ? shippedGlyphWidth * view.zoom * gutterDigits + gutterPadding : 0;
+        const int left = std::min(gutter, width - 1);
+        return "move " + std::to_string(left + pick(width - left)) + " " +
+               std::to_string(pick(height));
+    };
     // The pointer starts somewhere unknown; a press must find it inside the window.
     std::cout << "move " << width / 2 << " " << height / 2 << "\n";
     for (int n = 1; n < count;) {
@@ -126,7 +134,7 @@ void printEvents(unsigned seed, int count) {
             ++n;
             if (which == 3) {
                 // Smooth scrolling on for one wait, then off again.
-                std::cout << "key ctrl+k\nwait 80\nkey ctrl+k\n";
+                std::cout << "key ctrl+k\nwait 100\nkey ctrl+k\n";
                 ++n;
             } else if (which == 6) {
                 view.zoom = std::min(view.zoom + 1, 10);
@@ -141,18 +149,18 @@ void printEvents(unsigned seed, int count) {
                 }
                 std::cout << "key ctrl+" << switches[which] << "\n";
             }
-            std::cout << "wait 40\n";
+            std::cout << "wait 60\n";
         } else if (roll < 78) {
-            const int gutter =
-                view.lineNumbers ? shippedGlyphWidth * view.zoom * gutterDigits + gutterPadding : 0;
-            const int left = std::min(gutter, width - 1);
-            std::cout << "move " << left + pick(width - left) << " " << pick(height) << "\n";
+            std::cout << pointerMove() << "\n";
             ++n;
         } else if (roll < 88) {
+            // The pointer may have been left where the gutter now is; a click moves first. The
+            // wait before the press lets the editor work off the keys before it, so that a
+            // frame sees the button down before the release comes.
             const int button = chance(60) ? 1 : 3;
-            std::cout << "wait 20\npress " << button << "\nwait 60\nrelease " << button
-                      << "\nwait 20\n";
-            n += 2;
+            std::cout << pointerMove() << "\nwait 100\npress " << button << "\nwait 60\nrelease "
+                      << button << "\nwait 20\n";
+            n += 3;
         } else {
             std::cout << "wheel " << (chance(45) ? "up" : "down") << "\n";
             ++n;
