@@ -51,3 +51,24 @@ BENCHMARK(BM_DrawScreenOfText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawScreenOfTextWithWave)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// The end of a line of 10,000,000 characters, as the view shows it when scrolled there: all
+// but the last 60 cells lie left of the window.
+void BM_DrawEndOfTenMillionCharacterLine(benchmark::State& state) {
+    resetAllRecords();
+    makeFrameBuffer(720, 960);
+    if (!loadFont(TESSAVON_SOURCE_DIR "/font.txt").loaded) {
+        state.SkipWithError("font.txt did not load");
+        return;
+    }
+    const std::string line(10'000'000, 'x');
+    const int advance = bitmapFont.glyphWidth * viewState.pixelScale;
+    const int x = -(static_cast<int>(line.size()) - 60) * advance;
+    for (auto _ : state) {
+        drawText(line, x, 0, viewState.pixelScale, 0xD0D0D0);
+        benchmark::ClobberMemory();
+    }
+    resetAllRecords();
+}
+
+BENCHMARK(BM_DrawEndOfTenMillionCharacterLine)->Unit(benchmark::kMillisecond);

@@ -69,7 +69,12 @@ void drawText(std::string text, int x, int y, int scale, int colour) {
     if (advance <= 0) {
         return;
     }
-    for (std::size_t k = 0; k < text.size(); ++k) {
+    // A cell that ends at or left of the window's left edge shows nothing either (the wave
+    // moves squares only up and down), so the first cell drawn is the first that reaches
+    // past x = 0: on a long line scrolled far right, the cells before it are never visited.
+    const std::size_t firstVisible =
+        x < 0 ? static_cast<std::size_t>(-static_cast<long long>(x) / advance) : 0;
+    for (std::size_t k = firstVisible; k < text.size(); ++k) {
         const long long cellX = x + static_cast<long long>(k) * advance;
         // Every later cell lies further right, past the client area too.
         if (cellX >= frameBuffer.clientWidth) {

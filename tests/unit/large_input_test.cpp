@@ -1,8 +1,9 @@
 #include "colouring/colour_pass.h"
 #include "colouring/token_tables.h"
-#include "document/caret_moves.h"
 #include "document/editing_keys.h"
+#include "document/scroll_rules.h"
 #include "document/text_file.h"
+#include "host/input_messages.h"
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
 #include "raster/particles.h"
@@ -60,11 +61,36 @@ class LargeInputTest : public ::testing::Test {
 // The frame's picture and the rules between messages, after a frame.
 void runCheckedFrame() {
     runFrame();
+    rememberRightButton();
     ASSERT_EQ(documentFault(), "");
     ASSERT_EQ(fontFault(), "");
     if (viewState.colouringEnabled) {
         ASSERT_EQ(tokenTableFault(documentState.lines), "");
     }
+}
+
+// A key press through the main loop's handler, with Ctrl held or not.
+void pressKey(unsigned key, bool ctrl = false) {
+    fakeHost.ctrlHeld = ctrl;
+    handleLoopMessage(window, wmKeyDown, key, 0);
+    handleLoopMessage(window, wmKeyUp, key, 0);
+    fakeHost.ctrlHeld = false;
+    ASSERT_EQ(documentFault(), "");
+}
+
+// A character key: its press falls through the key map, and its character is typed.
+void typeKey(char c) {
+    ASSERT_TRUE(handleLoopMessage(window, wmKeyDown, static_cast<unsigned char>(c), 0));
+    handleLoopMessage(window, wmChar, static_cast<unsigned char>(c), 0);
+    ASSERT_EQ(documentFault(), "");
+}
+
+// The left button pressed at window position x, y for one frame.
+void clickAt(int x, int y) {
+    handleLoopMessage(window, wmMouseMove, 0, static_cast<std::intptr_t>(x | (y << 16)));
+    handleLoopMessage(window, wmLButtonDown, 0, 0);
+    runCheckedFrame();
+    handleLoopMessage(window, wmLButtonUp, 0, 0);
 }
 
 TEST_F(LargeInputTest, HundredMegabyteDocumentLoadsTakesAnEditAndSavesExactly) {
@@ -88,15 +114,16 @@ TEST_F(LargeInputTest, HundredMegabyteDocumentLoadsTakesAnEditAndSavesExactly) {
     recolourDocument();
     runCheckedFrame();
 
-    // Enter in the middle of line 800,000, at column 10, placed with the mouse rule.
+    // A click on column 10 of line 800,000, scrolled into view with the wheel rule's row, and
+    // Enter there.
     const int row = 800'000;
-    moveCaretToPoint(10 * bitmapFont.glyphWidth * viewState.pixelScale + 1,
-                     row * bitmapFont.glyphHeight * viewState.pixelScale + 1);
+    viewState.scrollRow = static_cast<float>(row);
+    clickAt(10 * cellWidth() + 1, 1);
     ASSERT_EQ(documentState.caretRow, row);
     ASSERT_EQ(documentState.caretCol, 10);
-    insertNewline();
+    pressKey(vkReturn);
     runCheckedFrame();
-    saveFile(window, path);
+    pressKey('S', true);
 
     EXPECT_TRUE(fakeHost.messageBoxes.empty());
     std::string expected = bytes;
@@ -106,11 +133,10 @@ TEST_F(LargeInputTest, HundredMegabyteDocumentLoadsTakesAnEditAndSavesExactly) {
     EXPECT_TRUE(saved == expected);
 }
 
-TEST_F(LargeInputTest, TenMillionCharacterLineDeletesByWordAndDraws) {
+TEST_F(LargeInputTest, TenMillionCharacterLineTypesDeletesByWordAndDraws) {
     loadShippedFont();
     handleSize(720, 960);
     viewState.particlesEnabled = true;
-    viewState.colouringEnabled = true;
     documentState.fileExtension = "cpp";
     // Words of seven letters and a blank, then one run of 2,000,000 letters at the end.
     std::string line;
@@ -121,26 +147,35 @@ TEST_F(LargeInputTest, TenMillionCharacterLineDeletesByWordAndDraws) {
     ASSERT_EQ(line.size(), 10'000'000u);
     documentState.lines = {"before", line, "after"};
     documentState.editLine = "before";
-    moveCaretDown();
-    // To the end of the line, as far right as the mouse rule goes.
-    documentState.caretCol = static_cast<int>(line.size());
-    recolourDocument();
+    pressKey(vkDown);
+    // To the end of the line: the mouse rule clamps a column beyond it.
+    clickAt(frameBuffer.clientWidth - 1, cellHeight() + 1);
+    viewState.scrollCol = 10'000'000;
+    clickAt(frameBuffer.clientWidth - 1, cellHeight() + 1);
+    ASSERT_EQ(documentState.caretRow, 1);
+    ASSERT_EQ(documentState.caretCol, 10'000'000);
+
+    for (char c : std::string("typed")) {
+        typeKey(c);
+    }
+    pressKey(vkSpace);
+    pressKey(vkTab);
+    EXPECT_EQ(documentState.editLine.size(), 10'000'000u + 10);
+    EXPECT_EQ(documentState.editLine.substr(9'999'998), "zztyped     ");
     runCheckedFrame();
 
-    deleteBackward(true); // the whole run at the end
-    setLine(documentState.caretRow, documentState.editLine);
-    recolourDocument();
+    // Ctrl+Backspace twice: the blanks, then "typed" and the run of letters before it.
+    pressKey(vkBack, true);
+    pressKey(vkBack, true);
     EXPECT_EQ(documentState.editLine.size(), 8'000'000u);
     EXPECT_EQ(documentState.caretCol, 8'000'000);
-    ASSERT_EQ(particles.particleText.size(), 1u);
-    EXPECT_EQ(particles.particleText[0].size(), 2'000'000u);
+    ASSERT_EQ(particles.particleText.size(), 2u);
+    EXPECT_EQ(particles.particleText[1].size(), 2'000'005u);
     runCheckedFrame();
 
     // Ctrl+Backspace from the middle, right after a word, takes that word.
     documentState.caretCol = 3'999'999;
-    deleteBackward(true);
-    setLine(documentState.caretRow, documentState.editLine);
-    recolourDocument();
+    pressKey(vkBack, true);
     EXPECT_EQ(documentState.editLine.size(), 8'000'000u - 7);
     EXPECT_EQ(documentState.caretCol, 3'999'992);
     runCheckedFrame();
@@ -148,14 +183,18 @@ TEST_F(LargeInputTest, TenMillionCharacterLineDeletesByWordAndDraws) {
     // Ctrl+Delete there takes the blank, and then the next word.
     for (std::size_t removed : {1u, 7u}) {
         const std::size_t before = documentState.editLine.size();
-        deleteForward(true);
-        setLine(documentState.caretRow, documentState.editLine);
-        recolourDocument();
+        pressKey(vkDelete, true);
         EXPECT_EQ(documentState.editLine.size(), before - removed);
         runCheckedFrame();
     }
     EXPECT_EQ(documentState.editLine.substr(3'999'984, 16), "abcdefg  abcdefg");
     EXPECT_EQ(documentState.lines, (Lines{"before", documentState.editLine, "after"}));
+
+    // Colouring on, coloured frames of the line.
+    pressKey('H', true);
+    ASSERT_TRUE(viewState.colouringEnabled);
+    runCheckedFrame();
+    EXPECT_EQ(tokenTables.tokenTexts[1].size(), 1'000'000u - 2);
 }
 
 TEST_F(LargeInputTest, EveryByteValueRoundTripsByTheFileRules) {

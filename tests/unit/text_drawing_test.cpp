@@ -87,6 +87,13 @@ TEST_F(TextDrawingTest, DrawTextGivesEveryCharacterItsCell) {
          5,
          {{0, 5}, {4, 5}, {8, 5}, {12, 5}, {16, 5}, {20, 5}, {24, 5}, {28, 5}, {32, 5}, {36, 5}}},
         {"a cell cut by the right edge", "ca", 34, 0, {{36, 2}, {38, 0}}},
+        {"a cell cut by the left edge shows its right part", "cc", -2, 0, {{0, 2}, {4, 2}}},
+        {"a cell that ends at the left edge shows nothing", "cca", -8, 0, {{0, 0}}},
+        {"a line of a million cells, all but two left of the window",
+         std::string(1'000'000, 'a') + "c",
+         -4'000'000 + 4,
+         0,
+         {{0, 0}, {6, 2}}},
         {"empty text", "", 0, 0, {}},
         {"no character of the font", "bbb", 0, 0, {}},
     };
