@@ -36,20 +36,9 @@ class CtrlShortcutsTest : public ::testing::Test {
         setSolidTestFont(8, 8); // cells of 16 x 16 at the start zoom of 2
         frameBuffer.clientWidth = 200;
         frameBuffer.clientHeight = 480;
-        previous = fs::current_path();
-        folder = makeScratchFolder(
-            "tessavon_ctrl_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::current_path(folder);
     }
 
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(folder);
-    }
-
-    fs::path previous;
-    fs::path folder;
+    const ScratchWorkingFolder folder{"tessavon_ctrl"};
 };
 
 TEST_F(CtrlShortcutsTest, CtrlOCancelledChangesNothing) {

@@ -10,29 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Each test runs in a folder of its own, as the editor runs in the folder that holds font.txt.
 class StartUpTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        resetAllRecords();
-        previous = fs::current_path();
-        folder = makeScratchFolder(
-            "tessavon_start_up_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::current_path(folder);
-    }
-
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(folder);
-    }
+    void SetUp() override { resetAllRecords(); }
 
     static void writeFile(const std::string& name, const std::string& content) {
         writeBytesTo(name, content);
@@ -42,8 +27,7 @@ class StartUpTest : public ::testing::Test {
     static void writeGoodFont() { writeFile("font.txt", "2\n3\nab\n111111000000\n"); }
 
     const WindowHandle window = reinterpret_cast<WindowHandle>(0x55);
-    fs::path previous;
-    fs::path folder;
+    const ScratchWorkingFolder folder{"tessavon_start_up"};
 };
 
 TEST_F(StartUpTest, MissingFontIsReportedAndStopsTheStart) {

@@ -42,14 +42,6 @@ class TextFileTest : public ::testing::Test {
     void SetUp() override {
         resetAllRecords();
         documentState.lines = {""};
-        folder = makeScratchFolder("tessavon-text-file");
-        previousFolder = fs::current_path();
-        fs::current_path(folder);
-    }
-
-    void TearDown() override {
-        fs::current_path(previousFolder);
-        fs::remove_all(folder);
     }
 
     static void writeBytes(const std::string& path, const std::string& bytes) {
@@ -61,14 +53,13 @@ class TextFileTest : public ::testing::Test {
     // The names in the test's folder, subfolders included.
     std::set<std::string> namesInFolder() const {
         std::set<std::string> names;
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            names.insert(fs::relative(entry.path(), folder).generic_string());
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+            names.insert(fs::relative(entry.path(), folder.path()).generic_string());
         }
         return names;
     }
 
-    fs::path folder;
-    fs::path previousFolder;
+    const ScratchWorkingFolder folder{"tessavon-text-file"};
 };
 
 TEST_F(TextFileTest, LoadReplacesTheDocumentAndLeavesTheView) {

@@ -21,3 +21,13 @@ std::string readBytesOf(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
+
+ScratchWorkingFolder::ScratchWorkingFolder(const std::string& prefix)
+    : previous(std::filesystem::current_path()), folder(makeScratchFolder(prefix)) {
+    std::filesystem::current_path(folder);
+}
+
+ScratchWorkingFolder::~ScratchWorkingFolder() {
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+}
