@@ -23,7 +23,7 @@ namespace {
 
 enum class ScanState { Code, DoubleQuote, SingleQuote, Comment };
 
-bool isBlank(char c) {
+bool isTokenSeparator(char c) {
     return std::find(blankChars.begin(), blankChars.end(), c) != blankChars.end();
 }
 
@@ -95,7 +95,7 @@ void tokenizeLine(const std::string& line, CommentRules comments) {
             emitToken(std::string(1, c), column, column, false);
             tokenStart = column + 1;
             column += 1;
-        } else if (isBlank(c)) {
+        } else if (isTokenSeparator(c)) {
             closeWord();
             tokenStart = column + 1;
             column += 1;

@@ -55,6 +55,19 @@ e2e_require_session_inputs() {
     : "${E2E_SESSION:?E2E_SESSION names the session folder of this run}"
     : "${E2E_EXE:?E2E_EXE names tessavon.exe}"
     [ -f "$E2E_EXE" ] || e2e_skip "$E2E_EXE is not built (cmake --build --preset windows)"
+    e2e_refuse_stale_exe
+}
+
+# A test of an exe that its sources have left behind would report on code that is gone.
+e2e_refuse_stale_exe() {
+    : "${E2E_SOURCE_DIR:?E2E_SOURCE_DIR names the source tree of the exe}"
+    local newer folder
+    for folder in state host raster colouring document shell resources; do
+        newer=$(find "$E2E_SOURCE_DIR/$folder" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.rc' \) \
+            -newer "$E2E_EXE" -print -quit)
+        [ -z "$newer" ] || e2e_fail "$E2E_EXE is older than $newer: build it again \
+(cmake --build --preset windows)"
+    done
 }
 
 e2e_load_session() {

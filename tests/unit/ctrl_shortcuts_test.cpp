@@ -29,16 +29,15 @@ bool pressCtrl(char letter) {
     return pressKey(letterKey(letter), true);
 }
 
-class CtrlShortcutsTest : public ::testing::Test {
+class CtrlShortcutsTest : public ScratchFolderTest {
   protected:
     void SetUp() override {
+        ScratchFolderTest::SetUp();
         resetAllRecords();
         setSolidTestFont(8, 8); // cells of 16 x 16 at the start zoom of 2
         frameBuffer.clientWidth = 200;
         frameBuffer.clientHeight = 480;
     }
-
-    const ScratchWorkingFolder folder{"tessavon_ctrl"};
 };
 
 TEST_F(CtrlShortcutsTest, CtrlOCancelledChangesNothing) {
@@ -179,7 +178,7 @@ TEST_F(CtrlShortcutsTest, CtrlSWithoutAFileAndAnEmptyFirstLineWritesNothing) {
     fakeHost.clipboardText = "!";
     pressCtrl('V');
     EXPECT_FALSE(pressCtrl('S'));
-    EXPECT_TRUE(fs::is_empty(folder.path()));
+    EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_EQ(documentState.lines, (Lines{"", "body!"})) << "the edit line is stored all the same";
     ASSERT_EQ(fakeHost.messageBoxes.size(), 1u) << "the failed save is reported, as any is";
     EXPECT_EQ(fakeHost.messageBoxes[0].title, "Info");

@@ -428,7 +428,7 @@ TEST_F(KeyMapTest, CtrlIsAskedOnlyForTheKeysThatDependOnIt) {
         {vkUp, 0},      {vkDown, 0},         {vkBack, 1},         {vkDelete, 1},
         {vkLeft, 1},    {vkRight, 1},        {letterKey('O'), 1}, {letterKey('G'), 1},
         {vkOemPlus, 1}, {letterKey('A'), 0}, {letterKey('Z'), 0}, {vkF1, 0},
-        {vkHome, 0},    {vkEscape, 0},       {0xBC, 0},           {0x6B, 0}, // ',' key, keypad +
+        {vkHome, 0},    {vkEscape, 0},       {vkOemComma, 0},     {vkAdd, 0},
     };
     for (const Case& c : cases) {
         setDocument({"ab"}, 0, 1);

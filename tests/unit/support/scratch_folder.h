@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
@@ -8,22 +10,19 @@
 // removes it.
 std::filesystem::path makeScratchFolder(const std::string& prefix);
 
-void writeBytesTo(const std::filesystem::path& path, const std::string& bytes);
-std::string readBytesOf(const std::filesystem::path& path);
+// Each test of the fixture runs in a new, empty folder of its own, entered as the current
+// directory, so that its paths stay short and hold no full stop of the folder's name. The
+// folder goes, with all that the test left in it, when the test ends.
+class ScratchFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
 
-// A scratch folder that is the current directory for the life of the object, so that a test
-// works with short relative paths, as the editor does in the folder it was started from. The
-// end enters the previous current directory again and removes the folder.
-class ScratchWorkingFolder {
-  public:
-    explicit ScratchWorkingFolder(const std::string& prefix);
-    ~ScratchWorkingFolder();
-    ScratchWorkingFolder(const ScratchWorkingFolder&) = delete;
-    ScratchWorkingFolder& operator=(const ScratchWorkingFolder&) = delete;
-
-    const std::filesystem::path& path() const { return folder; }
+    std::filesystem::path folder;
 
   private:
-    std::filesystem::path previous;
-    std::filesystem::path folder;
+    std::filesystem::path previousFolder;
 };
+
+void writeBytesTo(const std::filesystem::path& path, const std::string& bytes);
+std::string readBytesOf(const std::filesystem::path& path);
