@@ -32,7 +32,7 @@ void drawBackground() {
 }
 
 void drawStripes() {
-    const int left = viewState.showLineNumbers ? viewState.gutterWidth - gutterMargin : 0;
+    const int left = stripesLeftEdge();
     const int pulse = stripePulse();
     const int rowCount =
         static_cast<int>(std::min<std::size_t>(documentState.lines.size(), INT_MAX));
@@ -101,6 +101,10 @@ void drawColouredLine(int row) {
 void computeGutterWidth() {
     const int digits = static_cast<int>(std::to_string(documentState.lines.size()).size());
     viewState.gutterWidth = (cellWidth() * digits + gutterPadding) * viewState.showLineNumbers;
+}
+
+int stripesLeftEdge() {
+    return viewState.showLineNumbers ? viewState.gutterWidth - gutterMargin : 0;
 }
 
 void composeFrame() {
