@@ -70,7 +70,7 @@ void prepareFiles() {
     files = {
         {"font.txt", readAll(std::string(TESSAVON_SOURCE_DIR) + "/font.txt")},
         {"tiny-font.txt", solidFont(1, 1)},
-        {"big-font.txt", solidFont(40, 64)},
+        {"big-font.txt", solidFont(24, 40)},
         {"bad-font.txt", "0\n8\nab\n1111\n"},
         {"doc.cpp", "#include <vector>\r\nint main() {\r\n" + code + "}\r\n"},
         {"script.py", "def f(x):\n\treturn x  # twice\n\n'unterminated\n"},

@@ -7,7 +7,11 @@ set -euo pipefail
 fuzzer=$(realpath "$1") seeds=$(realpath "$2") work=$(realpath -m "$3") seconds=$4
 name=$(basename "$fuzzer")
 
-[ -d "$seeds" ] && [ -n "$(ls -A "$seeds")" ] || { echo "FAIL: no seed corpus in $seeds" >&2; exit 1; }
+seed_count=$(find "$seeds" -type f 2>/dev/null | wc -l)
+if [ "$seed_count" = 0 ]; then
+    echo "FAIL: no seed corpus in $seeds" >&2
+    exit 1
+fi
 rm -rf "$work"
 mkdir -p "$work/corpus" "$work/crashes" "$work/tmp"
 
@@ -18,7 +22,9 @@ TMPDIR=$work/tmp "$fuzzer" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=
     >"$work/log" 2>&1 || status=$?
 
 executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
-crashes=$(find "$work/crashes" -type f | wc -l)
+# libFuzzer also keeps inputs that merely ran slowly (over 10 s); they fail nothing.
+crashes=$(find "$work/crashes" -type f ! -name 'slow-unit-*' | wc -l)
+slow=$(find "$work/crashes" -type f -name 'slow-unit-*' | wc -l)
 if [ "$status" != 0 ] || [ "$crashes" != 0 ]; then
     tail -n 60 "$work/log" >&2
     echo "FAIL: $name ended with status $status after ${executions:-?} executions;" \
@@ -26,4 +32,5 @@ if [ "$status" != 0 ] || [ "$crashes" != 0 ]; then
     ls "$work/crashes" >&2
     exit 1
 fi
-echo "$name: ${executions:-?} executions in $seconds s from $(ls "$seeds" | wc -l) seeds, no crash"
+echo "$name: ${executions:-?} executions in $seconds s from $seed_count seeds, no crash" \
+    "($slow slow inputs)"
