@@ -43,7 +43,11 @@ bool sameTables(const TokenTables& a, const TokenTables& b) {
 void checkPass(const char* after) {
     fuzzRequire(std::string("token tables after ") + after, tokenTableFault(documentState.lines));
     const TokenTables passed = tokenTables;
+    // The same lines given anew, as a load gives them, and empty tables: a pass that can only
+    // start from nothing.
+    const std::vector<std::string> lines = documentState.lines;
     tokenTables = TokenTables{};
+    documentState.lines = lines;
     recolourDocument();
     fuzzRequire(std::string("the tables after ") + after + " equal a pass from nothing",
                 sameTables(passed, tokenTables));
