@@ -21,6 +21,7 @@
 // notches or clicks arrive; a click holds its button over a wait without moving and never
 // lands in the line-number gutter, where a held button walks the view left frame by frame.
 
+#include "document/text_file.h"
 #include "host/input_messages.h"
 #include "shell/main_loop.h"
 #include "shell/start_up.h"
@@ -37,6 +38,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -298,8 +300,14 @@ int replay(const std::string& scriptPath, const std::string& document, int width
         std::cerr << "the save failed: " << fakeHost.messageBoxes.back().text << "\n";
         return 1;
     }
-    std::cout << events << " events, " << messagesSent << " messages, "
-              << documentState.lines.size() << " lines saved\n";
+    // The saved file loads back with the lines the document held.
+    const std::vector<std::string> held = documentState.lines;
+    if (!loadFile(window, document) || documentState.lines != held) {
+        std::cerr << "the saved file does not load back with the document's lines\n";
+        return 1;
+    }
+    std::cout << events << " events, " << messagesSent << " messages, " << held.size()
+              << " lines saved and loaded back\n";
     return 0;
 }
 
