@@ -31,7 +31,7 @@ bool startUp(WindowHandle hwnd, const char* lpCmdLine) {
     if (!loadStartUpFont(hwnd)) {
         return false;
     }
-    documentState.lines.emplace_back();
+    documentState.lines.append(std::string());
     recolourDocument();
     rememberRightButton();
     loopState.frameCounter = 0;
