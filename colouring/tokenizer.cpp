@@ -1,11 +1,13 @@
 #include "colouring/tokenizer.h"
+
+#include "colouring/colour_pass_cache.h"
 #include "colouring/language_tables.h"
+#include "colouring/line_tokens.h"
 #include "colouring/token_tables.h"
 #include "state/document_state.h"
 
-#include <algorithm>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Each line is scanned on its own by a machine with four states: code, inside a double-quoted
@@ -18,81 +20,81 @@
 // or a comment a backslash takes the character after it, so an escaped quote closes nothing; a
 // backslash that ends the line is left out of the text while the last column still counts it.
 // The matching quote closes a literal, which then becomes one token with both quotes.
+//
+// A token's text is always the line's characters from its first column, and, but for that
+// dropped backslash, up to its last; so the scan notes columns and lengths, and the texts are
+// copied out of the line once, each into a string of its own size.
 
 namespace {
 
 enum class ScanState { Code, DoubleQuote, SingleQuote, Comment };
 
-bool isBlank(char c) {
-    return std::find(blankChars.begin(), blankChars.end(), c) != blankChars.end();
-}
-
-bool isOperatorChar(char c) {
-    const std::vector<char>& operatorChars = languageTables.operatorChars;
-    // An empty vector's data() may be null, which memchr must never be given.
-    return !operatorChars.empty() &&
-           std::memchr(operatorChars.data(), c, operatorChars.size()) != nullptr;
-}
-
-// emitToken gets a copy rather than the buffer itself: the copy is sized to the text, and
-// pendingToken keeps its grown buffer for the next long literal or comment of the pass.
-void emitPending(int firstColumn, int lastColumn, bool isLiteral) {
-    emitToken(tokenTables.pendingToken, firstColumn, lastColumn, isLiteral);
-}
-
-struct CommentRules {
-    bool slashes;
-    bool hash;
+struct ScannedToken {
+    int first;
+    int last;
+    int length;
+    TokenClass tokenClass;
 };
 
-void tokenizeLine(const std::string& line, CommentRules comments) {
-    std::string& pending = tokenTables.pendingToken;
+bool isBlank(char c) {
+    for (char blank : blankChars) {
+        if (c == blank) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void scanLine(const std::string& line, CommentRules comments, const TokenClassifier& classifier,
+              std::vector<ScannedToken>& tokens) {
+    tokens.clear();
     const int length = static_cast<int>(line.size());
+    const char* text = line.data();
     int column = 0;
     int tokenStart = 0;
     ScanState state = ScanState::Code;
 
-    const auto closeWord = [&] { emitPending(tokenStart, column - 1, false); };
+    const auto closeWord = [&] {
+        if (column > tokenStart) {
+            const int wordLength = column - tokenStart;
+            tokens.push_back({tokenStart, column - 1, wordLength,
+                              classifier.classOf(std::string_view(
+                                  text + tokenStart, static_cast<std::size_t>(wordLength)))});
+        }
+    };
     const auto open = [&](ScanState opened) {
         closeWord();
-        pending.assign(1, line[column]);
         tokenStart = column;
         column += 1;
         state = opened;
     };
 
     while (column < length) {
-        const char c = line[column];
+        const char c = text[column];
         if (state != ScanState::Code) {
             const bool closes = (state == ScanState::DoubleQuote && c == '"') ||
                                 (state == ScanState::SingleQuote && c == '\'');
             if (closes) {
-                pending += c;
-                emitPending(tokenStart, column, true);
+                tokens.push_back({tokenStart, column, column - tokenStart + 1, Literal});
                 tokenStart = column + 1;
                 column += 1;
                 state = ScanState::Code;
             } else if (c == '\\') {
-                if (column + 1 < length) {
-                    pending += c;
-                    pending += line[column + 1];
-                }
                 column += 2;
             } else {
-                pending += c;
                 column += 1;
             }
         } else if (c == '"') {
             open(ScanState::DoubleQuote);
         } else if (c == '\'') {
             open(ScanState::SingleQuote);
-        } else if (comments.slashes && c == '/' && column + 1 < length && line[column + 1] == '/') {
+        } else if (comments.slashes && c == '/' && column + 1 < length && text[column + 1] == '/') {
             open(ScanState::Comment);
         } else if (comments.hash && c == '#') {
             open(ScanState::Comment);
-        } else if (isOperatorChar(c)) {
+        } else if (classifier.isOperatorChar(c)) {
             closeWord();
-            emitToken(std::string(1, c), column, column, false);
+            tokens.push_back({column, column, 1, classifier.classOf(std::string_view(&c, 1))});
             tokenStart = column + 1;
             column += 1;
         } else if (isBlank(c)) {
@@ -100,53 +102,59 @@ void tokenizeLine(const std::string& line, CommentRules comments) {
             tokenStart = column + 1;
             column += 1;
         } else {
-            pending += c;
             column += 1;
         }
     }
-    emitPending(tokenStart, length - 1, state != ScanState::Code);
-}
-
-// Opens line k's entry at the end of table. The entry of the same line from the previous pass
-// is reused from spare, so its buffer need not be allocated again.
-template <typename Entry>
-void openEntry(std::vector<Entry>& table, std::vector<Entry>& spare, std::size_t k) {
-    if (k < spare.size()) {
-        table.push_back(std::move(spare[k]));
-        table.back().clear();
-    } else {
-        table.emplace_back();
+    if (state == ScanState::Code) {
+        closeWord();
+        return;
     }
+    // A backslash that ends the line inside a literal or comment steps past the end: it is
+    // counted by the last column but left out of the text.
+    const int textLength = (column > length ? length - 1 : length) - tokenStart;
+    tokens.push_back({tokenStart, length - 1, textLength, Literal});
 }
 
-// The entries of the previous pass. The tables trade places with these at the start of a pass,
-// which empties them while keeping every buffer for the new entries.
-struct SpareEntries {
-    std::vector<std::vector<std::string>> texts;
-    std::vector<std::vector<int>> classes;
-    std::vector<std::vector<int>> columns;
-};
-
-SpareEntries spareEntries;
+// The entries of the line being scanned are rebuilt from this, so the scan itself never grows
+// a table entry one token at a time.
+std::vector<ScannedToken> scratchTokens;
 
 } // namespace
 
-void tokenizeDocument() {
-    std::swap(tokenTables.tokenTexts, spareEntries.texts);
-    std::swap(tokenTables.tokenClasses, spareEntries.classes);
-    std::swap(tokenTables.tokenColumns, spareEntries.columns);
-    tokenTables.tokenTexts.clear();
-    tokenTables.tokenClasses.clear();
-    tokenTables.tokenColumns.clear();
+CommentRules commentRulesFor(const std::string& extension) {
+    return {extension != "py", extension != "js"};
+}
 
-    const std::string& extension = documentState.fileExtension;
-    const CommentRules comments{extension != "py", extension != "js"};
-    const std::vector<std::string>& lines = documentState.lines;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        tokenTables.pendingToken.clear();
-        openEntry(tokenTables.tokenTexts, spareEntries.texts, k);
-        openEntry(tokenTables.tokenClasses, spareEntries.classes, k);
-        openEntry(tokenTables.tokenColumns, spareEntries.columns, k);
-        tokenizeLine(lines[k], comments);
+void tokenizeRow(std::size_t row, const std::string& line, CommentRules comments,
+                 const TokenClassifier& classifier) {
+    scanLine(line, comments, classifier, scratchTokens);
+    std::vector<std::string>& texts = tokenTables.tokenTexts[row];
+    std::vector<int>& classes = tokenTables.tokenClasses[row];
+    std::vector<int>& columns = tokenTables.tokenColumns[row];
+    texts.clear();
+    classes.clear();
+    columns.clear();
+    texts.reserve(scratchTokens.size());
+    classes.reserve(scratchTokens.size());
+    columns.reserve(2 * scratchTokens.size());
+    for (const ScannedToken& token : scratchTokens) {
+        texts.emplace_back(line.data() + token.first, static_cast<std::size_t>(token.length));
+        classes.push_back(token.tokenClass);
+        columns.push_back(token.first);
+        columns.push_back(token.last);
     }
+}
+
+void tokenizeDocument() {
+    forgetColourPassCache();
+    const std::vector<std::string>& lines = documentState.lines;
+    const CommentRules comments = commentRulesFor(documentState.fileExtension);
+    const TokenClassifier& classifier = classifierForLanguageTables();
+    tokenTables.tokenTexts.resize(lines.size());
+    tokenTables.tokenClasses.resize(lines.size());
+    tokenTables.tokenColumns.resize(lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        tokenizeRow(k, lines[k], comments, classifier);
+    }
+    tokenTables.pendingToken.clear();
 }
