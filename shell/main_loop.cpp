@@ -2,6 +2,7 @@
 
 #include "colouring/colour_pass.h"
 #include "host/input_messages.h"
+#include "raster/glyph_patterns.h"
 #include "raster/particles.h"
 #include "shell/frame_composition.h"
 #include "state/program_state.h"
@@ -107,6 +108,8 @@ void runFrame() {
     advanceFrameCounters();
     // Everything later in the frame reads the gutter width of this frame.
     computeGutterWidth();
+    // The font is checked against the glyph patterns once for the whole picture.
+    const GlyphPatternScope glyphPatterns;
     composeFrame();
     // The particles move once a frame and are drawn over the finished picture.
     updateParticles();
