@@ -34,6 +34,17 @@ bool readFileBytes(const std::string& path, std::string& bytes) {
     if (!file) {
         return false;
     }
+    // Sized to the file at once where its size can be told; a file that grows meanwhile is read
+    // on to its end all the same.
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    file.seekg(0, std::ios::beg);
+    if (size > 0 && file) {
+        bytes.resize(static_cast<std::size_t>(size));
+        file.read(bytes.data(), size);
+        bytes.resize(static_cast<std::size_t>(file.gcount()));
+    }
+    file.clear(file.rdstate() & ~std::ios::failbit & ~std::ios::eofbit);
     char chunk[1 << 16];
     while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
         bytes.append(chunk, static_cast<std::size_t>(file.gcount()));

@@ -1,15 +1,21 @@
 #include "document/text_format.h"
 
+#include "raster/text_lines.h"
+
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-constexpr char endOfText = '\x1a';
 constexpr std::string_view tabAsSpaces = "    ";
 
 std::string expandTabs(std::string_view text) {
+    const auto tabs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t'));
+    if (tabs == 0) {
+        return std::string(text);
+    }
     std::string line;
-    line.reserve(text.size());
+    line.reserve(text.size() + tabs * (tabAsSpaces.size() - 1));
     for (char c : text) {
         if (c == '\t') {
             line += tabAsSpaces;
@@ -23,20 +29,14 @@ std::string expandTabs(std::string_view text) {
 } // namespace
 
 std::vector<std::string> linesFromBytes(std::string_view bytes) {
-    const std::string_view text = bytes.substr(0, bytes.find(endOfText));
+    const std::string_view text = textBeforeEndMark(bytes);
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t lineFeed = text.find('\n', start);
-        if (lineFeed == std::string_view::npos) {
-            lines.push_back(expandTabs(text.substr(start)));
-            break;
-        }
-        const bool crBeforeLineFeed = lineFeed > start && text[lineFeed - 1] == '\r';
-        const std::size_t end = crBeforeLineFeed ? lineFeed - 1 : lineFeed;
-        lines.push_back(expandTabs(text.substr(start, end - start)));
-        start = lineFeed + 1;
-    }
+    // One line per line end, and one more for text after the last.
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    forEachTextLine(text, [&](std::string_view line) {
+        lines.push_back(expandTabs(line));
+        return true;
+    });
     if (lines.empty()) {
         lines.emplace_back();
     }
@@ -52,12 +52,15 @@ std::string bytesFromLines(const std::vector<std::string>& lines) {
     std::string bytes;
     bytes.reserve(size);
     for (const std::string& line : lines) {
-        for (char c : line) {
-            if (c == '\n') {
-                bytes += '\r';
-            }
-            bytes += c;
+        // Runs without an LF go over whole; each LF inside a line is written as CR LF.
+        std::string_view rest = line;
+        for (std::size_t lineFeed = rest.find('\n'); lineFeed != std::string_view::npos;
+             lineFeed = rest.find('\n')) {
+            bytes.append(rest.substr(0, lineFeed));
+            bytes += "\r\n";
+            rest.remove_prefix(lineFeed + 1);
         }
+        bytes.append(rest);
         bytes += "\r\n";
     }
     return bytes;
