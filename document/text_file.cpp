@@ -102,7 +102,8 @@ bool loadFile(WindowHandle hwnd, const std::string& path) {
                        MessageBoxButtons::Ok);
         return false;
     }
-    documentState.lines = linesFromBytes(bytes);
+    documentState.lines.rebuild(
+        [&](std::vector<std::string>& lines) { linesFromBytesInto(bytes, lines); });
     documentState.filePath = path;
     documentState.fileExtension = extensionOf(path);
     setWindowCaption(hwnd, "Tessavon - " + path);

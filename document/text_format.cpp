@@ -9,12 +9,18 @@ namespace {
 
 constexpr std::string_view tabAsSpaces = "    ";
 
-std::string expandTabs(std::string_view text) {
-    const auto tabs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t'));
-    if (tabs == 0) {
-        return std::string(text);
+// A reused string keeps its storage only where that is not much more than the line needs, so
+// that a long line of the old document does not hold memory for a short one.
+void assignExpandingTabs(std::string& line, std::string_view text) {
+    if (line.capacity() > 2 * text.size() + 64) {
+        std::string().swap(line);
     }
-    std::string line;
+    if (text.empty() || std::memchr(text.data(), '\t', text.size()) == nullptr) {
+        line.assign(text);
+        return;
+    }
+    const auto tabs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t'));
+    line.clear();
     line.reserve(text.size() + tabs * (tabAsSpaces.size() - 1));
     for (char c : text) {
         if (c == '\t') {
@@ -23,45 +29,62 @@ std::string expandTabs(std::string_view text) {
             line += c;
         }
     }
-    return line;
 }
 
 } // namespace
 
 std::vector<std::string> linesFromBytes(std::string_view bytes) {
-    const std::string_view text = textBeforeEndMark(bytes);
     std::vector<std::string> lines;
-    // One line per line end, and one more for text after the last.
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    forEachTextLine(text, [&](std::string_view line) {
-        lines.push_back(expandTabs(line));
-        return true;
-    });
-    if (lines.empty()) {
-        lines.emplace_back();
-    }
+    linesFromBytesInto(bytes, lines);
     return lines;
 }
 
+void linesFromBytesInto(std::string_view bytes, std::vector<std::string>& lines) {
+    const std::string_view text = textBeforeEndMark(bytes);
+    std::size_t count = 0;
+    // One line per line end, and one more for text after the last.
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    forEachTextLine(text, [&](std::string_view line) {
+        if (count == lines.size()) {
+            lines.emplace_back();
+        }
+        assignExpandingTabs(lines[count++], line);
+        return true;
+    });
+    lines.resize(std::max<std::size_t>(count, 1));
+    if (count == 0) {
+        lines[0].clear();
+    }
+}
+
 std::string bytesFromLines(const std::vector<std::string>& lines) {
+    // Sized for lines without an LF inside; an LF inside a line takes one byte more, as CR LF.
     std::size_t size = 0;
     for (const std::string& line : lines) {
-        size +=
-            line.size() + static_cast<std::size_t>(std::count(line.begin(), line.end(), '\n')) + 2;
+        size += line.size() + 2;
     }
-    std::string bytes;
-    bytes.reserve(size);
-    for (const std::string& line : lines) {
-        // Runs without an LF go over whole; each LF inside a line is written as CR LF.
-        std::string_view rest = line;
-        for (std::size_t lineFeed = rest.find('\n'); lineFeed != std::string_view::npos;
-             lineFeed = rest.find('\n')) {
-            bytes.append(rest.substr(0, lineFeed));
-            bytes += "\r\n";
-            rest.remove_prefix(lineFeed + 1);
+    std::string bytes(size, '\0');
+    std::size_t used = 0;
+    const auto put = [&](const char* data, std::size_t count) {
+        if (used + count > bytes.size()) {
+            bytes.resize(std::max(used + count, bytes.size() + bytes.size() / 2));
         }
-        bytes.append(rest);
-        bytes += "\r\n";
+        std::memcpy(bytes.data() + used, data, count);
+        used += count;
+    };
+    for (const std::string& line : lines) {
+        const char* at = line.data();
+        const char* const end = at + line.size();
+        while (
+            const auto* lineFeed = static_cast<const char*>(
+                at == end ? nullptr : std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
+            put(at, static_cast<std::size_t>(lineFeed - at));
+            put("\r\n", 2);
+            at = lineFeed + 1;
+        }
+        put(at, static_cast<std::size_t>(end - at));
+        put("\r\n", 2);
     }
+    bytes.resize(used);
     return bytes;
 }

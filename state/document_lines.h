@@ -46,6 +46,12 @@ class DocumentLines {
     std::vector<std::string>::const_iterator begin() const { return lines_.begin(); }
     std::vector<std::string>::const_iterator end() const { return lines_.end(); }
 
+    // Lines replaced whole by fill(lines), which may reuse the old strings' storage.
+    template <typename Fill> void rebuild(Fill&& fill) {
+        fill(lines_);
+        startNewHistory();
+    }
+
     // row < size(); insert also takes row == size().
     void replace(std::size_t row, std::string text);
     void insert(std::size_t row, std::string text);
