@@ -2,6 +2,7 @@
 #include "bench/figures.h"
 #include "bench/workloads.h"
 #include "colouring/colour_pass.h"
+#include "colouring/colour_pass_cache.h"
 #include "colouring/token_tables.h"
 #include "document/text_file.h"
 #include "state/document_state.h"
@@ -193,6 +194,16 @@ BENCHMARK(BM_FirstPassAfterLoad)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Every line tokenized and coloured again, as after a load, without the load around it.
+void BM_PassFromScratch(benchmark::State& state) {
+    openHeaders(state);
+    for (auto _ : state) {
+        forgetColourPassCache();
+        recolourDocument();
+    }
+}
+BENCHMARK(BM_PassFromScratch)->Arg(largeDocumentLines)->Unit(benchmark::kMillisecond);
+
 const std::string copy = "BM_CopyLines/100000";
 const bool registered[] = {
     addFigure({"1. typed character, 100,000 lines (vs 1,000 lines)", "BM_TypedCharacter/100000",
@@ -207,6 +218,8 @@ const bool registered[] = {
     addFigure({"4. theme switch (Ctrl+T)", "BM_ThemeSwitch/100000", copy, 3, ""}),
     addFigure({"4. Ctrl+H on, after an edit while off", "BM_ColouringOn/100000", copy, 3, ""}),
     addFigure({"4. first pass after loading", "BM_FirstPassAfterLoad/100000", copy, 3, ""}),
+    addFigure({"4. (a pass from scratch, without a load before it)", "BM_PassFromScratch/100000",
+               copy, 3, ""}),
 };
 
 } // namespace

@@ -131,17 +131,27 @@ void tokenizeRow(std::size_t row, const std::string& line, CommentRules comments
     std::vector<std::string>& texts = tokenTables.tokenTexts[row];
     std::vector<int>& classes = tokenTables.tokenClasses[row];
     std::vector<int>& columns = tokenTables.tokenColumns[row];
-    texts.clear();
-    classes.clear();
-    columns.clear();
-    texts.reserve(scratchTokens.size());
-    classes.reserve(scratchTokens.size());
-    columns.reserve(2 * scratchTokens.size());
-    for (const ScannedToken& token : scratchTokens) {
-        texts.emplace_back(line.data() + token.first, static_cast<std::size_t>(token.length));
-        classes.push_back(token.tokenClass);
-        columns.push_back(token.first);
-        columns.push_back(token.last);
+    // The entry's strings are written over rather than made anew, so a pass over lines that
+    // changed little needs hardly any memory of its own.
+    const std::size_t count = scratchTokens.size();
+    if (texts.size() > count) {
+        texts.resize(count);
+    }
+    classes.resize(count);
+    columns.resize(2 * count);
+    texts.reserve(count);
+    for (std::size_t j = 0; j < count; ++j) {
+        const ScannedToken& token = scratchTokens[j];
+        const std::string_view text(line.data() + token.first,
+                                    static_cast<std::size_t>(token.length));
+        if (j < texts.size()) {
+            texts[j].assign(text);
+        } else {
+            texts.emplace_back(text);
+        }
+        classes[j] = token.tokenClass;
+        columns[2 * j] = token.first;
+        columns[2 * j + 1] = token.last;
     }
 }
 
