@@ -7,6 +7,7 @@
 #include "document/text_file.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
+#include "shell/typing.h"
 #include "tests/unit/support/editor_actions.h"
 
 #include <map>
@@ -38,7 +39,7 @@ BENCHMARK(BM_CopyLines)->Arg(largeDocumentLines)->UseManualTime()->Unit(benchmar
 void BM_TypedCharacter(benchmark::State& state) {
     openHeaders(state);
     for (auto _ : state) {
-        timeIteration(state, [] { typeCharacter('x'); });
+        timeIteration(state, [] { typeKeyAndCharacter('x'); });
         pressBackspace(false);
     }
 }
@@ -91,8 +92,7 @@ void BM_PasteAndStore(benchmark::State& state) {
     for (auto _ : state) {
         timeIteration(state, [&] {
             pasteText(text);
-            setLine(documentState.caretRow, documentState.editLine);
-            recolourDocument();
+            storeAndRecolour();
         });
         documentState.editLine = line;
         documentState.caretCol = col;
@@ -111,7 +111,7 @@ void BM_LeftButtonHeldFrame(benchmark::State& state) {
     const int x = windowX(documentState.caretCol) + 1;
     const int y = windowY(documentState.caretRow) + 1;
     for (auto _ : state) {
-        timeIteration(state, [&] { leftDragStep(x, y); });
+        timeIteration(state, [&] { leftDragFrame(x, y); });
     }
 }
 BENCHMARK(BM_LeftButtonHeldFrame)
@@ -174,7 +174,7 @@ void BM_ColouringOn(benchmark::State& state) {
     openHeaders(state);
     for (auto _ : state) {
         toggleColouring();
-        typeCharacter('x');
+        typeKeyAndCharacter('x');
         timeIteration(state, [] { toggleColouring(); });
         pressBackspace(false);
     }

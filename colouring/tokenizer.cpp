@@ -36,7 +36,7 @@ struct ScannedToken {
     TokenClass tokenClass;
 };
 
-bool isBlank(char c) {
+bool isTokenSeparator(char c) {
     for (char blank : blankChars) {
         if (c == blank) {
             return true;
@@ -97,7 +97,7 @@ void scanLine(const std::string& line, CommentRules comments, const TokenClassif
             tokens.push_back({column, column, 1, classifier.classOf(std::string_view(&c, 1))});
             tokenStart = column + 1;
             column += 1;
-        } else if (isBlank(c)) {
+        } else if (isTokenSeparator(c)) {
             closeWord();
             tokenStart = column + 1;
             column += 1;

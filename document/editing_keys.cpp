@@ -28,8 +28,8 @@ void deleteBeforeCaret(bool byWord) {
     documentState.caretCol = start;
     if (byWord) {
         bringCaretColumnIntoView();
-    } else if (caretLeftOfView()) {
-        --viewState.scrollCol;
+    } else {
+        scrollLeftOneStep();
     }
 }
 

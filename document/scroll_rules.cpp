@@ -11,6 +11,40 @@
 
 #include <algorithm>
 
+namespace {
+
+long long gutterOffset() {
+    return viewState.showLineNumbers ? viewState.gutterWidth : 0;
+}
+
+// g + (caretCol - scrollCol + cells) x cell width > clientWidth, for the cell's left edge
+// (cells 0) or its right edge (cells 1).
+bool caretEdgeBeyondRightEdge(long long gutter, int cells) {
+    const long long columns =
+        static_cast<long long>(documentState.caretCol) - viewState.scrollCol + cells;
+    return gutter + columns * cellWidth() > frameBuffer.clientWidth;
+}
+
+// Rounds toward minus infinity; divisor > 0.
+long long floorDivide(long long dividend, long long divisor) {
+    const long long quotient = dividend / divisor;
+    return dividend % divisor < 0 ? quotient - 1 : quotient;
+}
+
+// Steps scrollCol up by 1 while the edge lies beyond the right edge, taken in one step: the
+// edge fits when caretCol - scrollCol + cells <= floor((clientWidth - g) / cell width), so the
+// walk stops at the first scrollCol that meets it. A paste of any length costs no more.
+void scrollRightWhileBeyond(long long gutter, int cells) {
+    if (!caretEdgeBeyondRightEdge(gutter, cells)) {
+        return;
+    }
+    const long long fittingColumns = floorDivide(frameBuffer.clientWidth - gutter, cellWidth());
+    viewState.scrollCol =
+        clampToInt(static_cast<long long>(documentState.caretCol) + cells - fittingColumns);
+}
+
+} // namespace
+
 int cellWidth() {
     return std::max(bitmapFont.glyphWidth * viewState.pixelScale, 1);
 }
@@ -29,6 +63,34 @@ void bringCaretColumnIntoView() {
     if (caretLeftOfView()) {
         viewState.scrollCol = documentState.caretCol;
     }
+}
+
+void scrollLeftOneStep() {
+    if (caretLeftOfView()) {
+        --viewState.scrollCol;
+    }
+}
+
+bool caretCellEndsRightOfView() {
+    return caretEdgeBeyondRightEdge(gutterOffset(), 1);
+}
+
+void scrollRightOneStep() {
+    if (caretCellEndsRightOfView()) {
+        ++viewState.scrollCol;
+    }
+}
+
+void scrollRightToFitCaretCell() {
+    scrollRightWhileBeyond(gutterOffset(), 1);
+}
+
+void scrollRightToCaretLeftEdge() {
+    scrollRightWhileBeyond(gutterOffset(), 0);
+}
+
+void scrollRightToFitCaretCellWithoutGutter() {
+    scrollRightWhileBeyond(0, 1);
 }
 
 bool caretRowAboveView() {
@@ -55,8 +117,8 @@ void applyFillRule() {
 }
 
 int screenX(int col) {
-    const long long gutter = viewState.showLineNumbers ? viewState.gutterWidth : 0;
-    return clampToInt(gutter + (static_cast<long long>(col) - viewState.scrollCol) * cellWidth());
+    return clampToInt(gutterOffset() +
+                      (static_cast<long long>(col) - viewState.scrollCol) * cellWidth());
 }
 
 int screenY(int row) {

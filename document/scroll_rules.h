@@ -11,8 +11,35 @@ int cellHeight();
 // (caretCol - scrollCol) x cell width < 0.
 bool caretLeftOfView();
 
-// While the caret is left of the view, scrollCol steps down by 1: it ends at caretCol.
+// While the caret is left of the view, scrollCol steps down by 1: it ends at caretCol. The
+// fitting rule to the left (Ctrl+Left and the caret moves).
 void bringCaretColumnIntoView();
+
+// The one-step rule to the left (Left): while the caret is left of the view, scrollCol steps
+// down by 1, once. At column 0 the view still moves when scrollCol is above 0.
+void scrollLeftOneStep();
+
+// The rules to the right compare the caret cell with the window's right edge, clientWidth,
+// where g is the gutter offset showLineNumbers x gutterWidth.
+//
+// g + (caretCol - scrollCol + 1) x cell width > clientWidth: the caret cell ends beyond the
+// right edge.
+bool caretCellEndsRightOfView();
+
+// The one-step rule (typing, Right): scrollCol += 1 once when the caret cell ends beyond the
+// right edge, even when it still does afterwards.
+void scrollRightOneStep();
+
+// The fitting rule (Space, Tab): scrollCol += 1 while the caret cell ends beyond the right edge.
+void scrollRightToFitCaretCell();
+
+// The edge rule (Ctrl+Right): scrollCol += 1 while the caret cell's left edge,
+// g + (caretCol - scrollCol) x cell width, lies beyond the right edge.
+void scrollRightToCaretLeftEdge();
+
+// The gutterless rule (paste): the fitting rule with g taken as 0, so with line numbers on the
+// caret cell can end up to a gutter's width beyond the right edge.
+void scrollRightToFitCaretCellWithoutGutter();
 
 // (caretRow - scrollRow) x cell height < 0.
 bool caretRowAboveView();

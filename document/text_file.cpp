@@ -1,6 +1,7 @@
 #include "document/text_file.h"
 
 #include "colouring/language_tables.h"
+#include "colouring/vocabularies.h"
 #include "document/path_status.h"
 #include "document/text_format.h"
 #include "state/document_state.h"
@@ -11,8 +12,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr std::string_view colouredExtensions[] = {"cpp", "js", "py", "java"};
 
 // Beside the target, so that the final move stays within one folder and one volume.
 constexpr std::string_view temporarySuffix = ".tessavon-save-";
@@ -61,9 +60,11 @@ std::string extensionOf(const std::string& path) {
     return dot == std::string::npos ? path : path.substr(dot + 1);
 }
 
+// Files of the built-in languages are coloured from the start.
 bool isColouredExtension(const std::string& extension) {
-    return std::find(std::begin(colouredExtensions), std::end(colouredExtensions), extension) !=
-           std::end(colouredExtensions);
+    return std::any_of(
+        builtInVocabularies.begin(), builtInVocabularies.end(),
+        [&](const Vocabulary& vocabulary) { return vocabulary.extension == extension; });
 }
 
 std::string unusedTemporaryPath(const std::string& target) {

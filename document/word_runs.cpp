@@ -2,16 +2,16 @@
 
 namespace {
 
-bool isBlank(char c) {
+bool isSpace(char c) {
     return c == ' ';
 }
 
 } // namespace
 
 int backwardRunStart(const std::string& line, int col) {
-    const bool runBlank = isBlank(line[col - 1]);
+    const bool runBlank = isSpace(line[col - 1]);
     for (int k = col - 2; k >= 1; --k) {
-        if (isBlank(line[k]) != runBlank) {
+        if (isSpace(line[k]) != runBlank) {
             return k + 1;
         }
     }
@@ -20,9 +20,9 @@ int backwardRunStart(const std::string& line, int col) {
 
 int forwardRunEnd(const std::string& line, int col) {
     const int length = static_cast<int>(line.size());
-    const bool runBlank = isBlank(line[col]);
+    const bool runBlank = isSpace(line[col]);
     for (int k = col + 1; k <= length - 2; ++k) {
-        if (isBlank(line[k]) != runBlank) {
+        if (isSpace(line[k]) != runBlank) {
             return k;
         }
     }

@@ -20,6 +20,15 @@ inline constexpr unsigned wmMButtonDown = 0x207;
 inline constexpr unsigned wmMouseWheel = 0x20A;
 inline constexpr unsigned wmMouseHWheel = 0x20E;
 
+// Messages that the loop hands on to the window unread.
+inline constexpr unsigned wmPaint = 0x00F;
+inline constexpr unsigned wmClose = 0x010;
+inline constexpr unsigned wmNcLButtonDown = 0x0A1;
+inline constexpr unsigned wmSysKeyUp = 0x105;
+inline constexpr unsigned wmSysChar = 0x106;
+inline constexpr unsigned wmRButtonDblClk = 0x206;
+inline constexpr unsigned wmMButtonDblClk = 0x209;
+
 inline constexpr unsigned vkBack = 0x08;
 inline constexpr unsigned vkTab = 0x09;
 inline constexpr unsigned vkReturn = 0x0D;
@@ -35,6 +44,16 @@ inline constexpr unsigned vkDelete = 0x2E;
 inline constexpr unsigned vkF1 = 0x70;
 inline constexpr unsigned vkOemPlus = 0xBB;
 inline constexpr unsigned vkOemMinus = 0xBD;
+
+// Keys that the key map leaves alone, named for its tests.
+inline constexpr unsigned vkAdd = 0x6B;      // keypad +
+inline constexpr unsigned vkOemComma = 0xBC; // the ',' key
+
+// A letter key's code is its capital's, 'A' (0x41) to 'Z' (0x5A); the platform names none of
+// them.
+constexpr unsigned letterKey(char capital) {
+    return static_cast<unsigned char>(capital);
+}
 
 struct MousePosition {
     int x;

@@ -18,6 +18,14 @@ static_assert(wmMButtonDown == WM_MBUTTONDOWN);
 static_assert(wmMouseWheel == WM_MOUSEWHEEL);
 static_assert(wmMouseHWheel == WM_MOUSEHWHEEL);
 
+static_assert(wmPaint == WM_PAINT);
+static_assert(wmClose == WM_CLOSE);
+static_assert(wmNcLButtonDown == WM_NCLBUTTONDOWN);
+static_assert(wmSysKeyUp == WM_SYSKEYUP);
+static_assert(wmSysChar == WM_SYSCHAR);
+static_assert(wmRButtonDblClk == WM_RBUTTONDBLCLK);
+static_assert(wmMButtonDblClk == WM_MBUTTONDBLCLK);
+
 static_assert(vkBack == VK_BACK);
 static_assert(vkTab == VK_TAB);
 static_assert(vkReturn == VK_RETURN);
@@ -33,6 +41,8 @@ static_assert(vkDelete == VK_DELETE);
 static_assert(vkF1 == VK_F1);
 static_assert(vkOemPlus == VK_OEM_PLUS);
 static_assert(vkOemMinus == VK_OEM_MINUS);
+static_assert(vkAdd == VK_ADD);
+static_assert(vkOemComma == VK_OEM_COMMA);
 
 // The decoders agree with the platform's macros.
 static_assert(mousePositionOf(MAKELPARAM(0x1234, 0xFEDC)).x == 0x1234);

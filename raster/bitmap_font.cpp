@@ -60,7 +60,7 @@ std::string counted(long long count, const std::string& noun) {
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
-bool isBlank(char c) {
+bool isWhiteSpaceBeforeNumber(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
@@ -70,7 +70,7 @@ std::optional<int> readGlyphSize(const std::string& line, int lineNumber, const 
                                  std::string& reason) {
     const std::string where = "line " + std::to_string(lineNumber) + " (" + name + ")";
     std::size_t at = 0;
-    while (at < line.size() && isBlank(line[at])) {
+    while (at < line.size() && isWhiteSpaceBeforeNumber(line[at])) {
         ++at;
     }
     const bool negative = at < line.size() && line[at] == '-';

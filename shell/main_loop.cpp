@@ -5,6 +5,10 @@
 #include "raster/glyph_patterns.h"
 #include "raster/particles.h"
 #include "shell/frame_composition.h"
+#include "shell/key_map.h"
+#include "shell/mouse_steps.h"
+#include "shell/typing.h"
+#include "shell/wheel_and_scroll.h"
 #include "state/program_state.h"
 
 bool prevRightButton = false;
@@ -59,7 +63,8 @@ MessageRoute routeOf(unsigned message) {
     }
 }
 
-bool handleLoopMessage(WindowHandle, unsigned message, std::uintptr_t, std::intptr_t lParam) {
+bool handleLoopMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                       std::intptr_t lParam) {
     switch (routeOf(message)) {
     case MessageRoute::MouseMove:
         recordMousePosition(lParam);
@@ -77,15 +82,16 @@ bool handleLoopMessage(WindowHandle, unsigned message, std::uintptr_t, std::intp
         mouseState.rightButtonDown = false;
         return false;
     case MessageRoute::MouseWheel:
+        applyWheelStep(wheelDeltaOf(wParam));
+        return false;
     case MessageRoute::KeyUp:
-    case MessageRoute::Char:
         // Input of the loop's own: never passed on, not even to the default processing.
         return false;
+    case MessageRoute::Char:
+        typeCharacter(characterOf(wParam));
+        return false;
     case MessageRoute::KeyDown:
-        // A key that the key map does not take costs a colour pass and goes on to the window
-        // procedure; translating it is what turns it into a typed character.
-        recolourDocument();
-        return true;
+        return handleKeyDown(window, keyCodeOf(wParam));
     case MessageRoute::TranslateAndDispatch:
         return true;
     }
@@ -108,6 +114,11 @@ void runFrame() {
     advanceFrameCounters();
     // Everything later in the frame reads the gutter width of this frame.
     computeGutterWidth();
+    updateScroll();
+    // The drag places the caret in the view that the scroll update has just left, and the
+    // cycle then finds its word in the token tables of the drag's colour pass.
+    dragCaretToMouse();
+    cycleWordUnderMouse();
     // The font is checked against the glyph patterns once for the whole picture.
     const GlyphPatternScope glyphPatterns;
     composeFrame();

@@ -34,7 +34,8 @@ bool handleLoopMessage(WindowHandle window, unsigned message, std::uintptr_t wPa
 bool frameIsDue(std::clock_t now);
 
 // Every step of one frame up to the blit, in order: the counters and the clock, the gutter
-// width, the composition, and the particles' step and drawing. The edge then blits.
+// width, the scroll update, the left drag, the right-click word cycle, the composition, and
+// the particles' step and drawing. The edge then blits.
 void runFrame();
 
 // rightButtonDown as the previous frame left it. The right-click step of a frame compares the

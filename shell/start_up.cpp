@@ -2,8 +2,8 @@
 
 #include "colouring/colour_pass.h"
 #include "document/text_file.h"
-#include "raster/bitmap_font.h"
 #include "shell/command_line.h"
+#include "shell/font_loading.h"
 #include "shell/main_loop.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
@@ -14,21 +14,10 @@ namespace {
 
 const char* const startUpFontPath = "font.txt";
 
-bool loadStartUpFont(WindowHandle hwnd) {
-    const FontLoadResult font = loadFont(startUpFontPath);
-    if (!font.loaded) {
-        showMessageBox(hwnd,
-                       std::string("The font file \"") + startUpFontPath +
-                           "\" could not be loaded: " + font.reason,
-                       "Tessavon", MessageBoxButtons::Ok);
-    }
-    return font.loaded;
-}
-
 } // namespace
 
 bool startUp(WindowHandle hwnd, const char* lpCmdLine) {
-    if (!loadStartUpFont(hwnd)) {
+    if (!loadFontOrTellUser(hwnd, startUpFontPath)) {
         return false;
     }
     documentState.lines.append(std::string());

@@ -7,4 +7,4 @@ if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
 $SUDO apt-get update
 $SUDO apt-get install -y --no-install-recommends \
     ca-certificates cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev \
-    mingw-w64 wine64 wine xvfb xauth xdotool imagemagick xclip x11-utils zip
+    mingw-w64 wine64 wine xvfb xauth xdotool imagemagick xclip x11-utils zip unzip

@@ -7,6 +7,7 @@ jobs=$(nproc)
 
 cmake --preset windows
 cmake --build --preset windows -j "$jobs"
+cmake --build --preset windows --target package
 
 cmake --preset native
 cmake --build --preset native -j "$jobs"

@@ -18,6 +18,8 @@ export WINEPREFIX=$root/build/wine-prefix WINEDEBUG=-all
 # Mono and Gecko are not needed, and their installers would wait for a click.
 export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
 
+# The editor, then its display: an X display that goes first makes every Wine process still
+# connected to it report a broken connection.
 xvfb_pid="" editor_pid="" wine_started="" display_file=""
 stop() {
     if [ -n "$editor_pid" ] && kill -0 "$editor_pid" 2>/dev/null; then
@@ -35,12 +37,17 @@ stop() {
     [ -z "$display_file" ] || rm -f "$display_file"
 }
 trap stop EXIT
-trap 'exit 130' INT TERM
+trap 'echo; echo "Stopping the editor"; exit 130' INT
+trap 'exit 143' TERM
 
 if [ -z "${DISPLAY:-}" ]; then
     display_file=$(mktemp)
+    # A process group of its own, like the editor's below: Ctrl+C in the terminal reaches only
+    # this script, which then ends them in order.
+    set -m
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" </dev/null >/dev/null 2>&1 &
     xvfb_pid=$!
+    set +m
     for ((tries = 0; tries < 300; tries++)); do
         [ -s "$display_file" ] && break
         kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
@@ -62,8 +69,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 echo "Starting tessavon.exe $document"
+set -m
 wine "$exe" "$document" </dev/null &
 editor_pid=$!
+set +m
 status=0
 wait "$editor_pid" || status=$?
 editor_pid=""

@@ -55,6 +55,19 @@ e2e_require_session_inputs() {
     : "${E2E_SESSION:?E2E_SESSION names the session folder of this run}"
     : "${E2E_EXE:?E2E_EXE names tessavon.exe}"
     [ -f "$E2E_EXE" ] || e2e_skip "$E2E_EXE is not built (cmake --build --preset windows)"
+    e2e_refuse_stale_exe
+}
+
+# A test of an exe that its sources have left behind would report on code that is gone.
+e2e_refuse_stale_exe() {
+    : "${E2E_SOURCE_DIR:?E2E_SOURCE_DIR names the source tree of the exe}"
+    local newer folder
+    for folder in state host raster colouring document shell resources; do
+        newer=$(find "$E2E_SOURCE_DIR/$folder" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.rc' \) \
+            -newer "$E2E_EXE" -print -quit)
+        [ -z "$newer" ] || e2e_fail "$E2E_EXE is older than $newer: build it again \
+(cmake --build --preset windows)"
+    done
 }
 
 e2e_load_session() {
@@ -309,4 +322,79 @@ e2e_shows_pixel() {
 
 e2e_wait_pixel() {
     e2e_wait_until "$5" "$6 (pixel ($2, $3) to become $4)" e2e_shows_pixel "$1" "$2" "$3" "$4"
+}
+
+# The mouse ------------------------------------------------------------------------------------
+# Real pointer events (XTest): the pointer goes to a point of the client area, and the editor sees
+# WM_MOUSEMOVE and the button messages there. Buttons 4 and 5 are the wheel, +120 and -120.
+
+# e2e_mouse_move WINDOW X Y: the pointer to (X, Y) of the window's client area.
+e2e_mouse_move() {
+    e2e_window_geometry "$1"
+    xdotool mousemove "$((GEOMETRY_X + $2))" "$((GEOMETRY_Y + $3))"
+}
+
+# e2e_mouse_click WINDOW X Y BUTTON: a press and a release at (X, Y), held long enough that a
+# frame sees the button down (the editor looks at the buttons once a frame).
+e2e_mouse_click() {
+    e2e_mouse_move "$1" "$2" "$3"
+    xdotool mousedown "$4"
+    sleep 0.15
+    xdotool mouseup "$4"
+    sleep 0.15
+}
+
+# e2e_wheel WINDOW NOTCHES DIRECTION: NOTCHES wheel notches over the window, up or down.
+e2e_wheel() {
+    local button=5
+    [ "$3" = up ] && button=4
+    e2e_mouse_move "$1" 4 4
+    xdotool click --repeat "$2" --delay 20 "$button"
+}
+
+# Keyboard and files --------------------------------------------------------------------------
+
+# e2e_type TEXT WINDOW: types TEXT into a window, as WM_KEYDOWN and WM_CHAR for each character.
+e2e_type() {
+    xdotool type --window "$2" "$1" 2>/dev/null
+}
+
+# e2e_choose_in_open_dialog NAME: in the editor's open dialog, which starts in the editor's
+# working folder, types NAME into the file name box and presses Return. A dialog takes only
+# real input events, so the pointer first clicks the file name box.
+e2e_choose_in_open_dialog() {
+    e2e_wait_open_dialog
+    e2e_window_geometry "$DIALOG_WINDOW"
+    xdotool mousemove $((GEOMETRY_X + 240)) $((GEOMETRY_Y + 190)) click 1
+    xdotool type "$1"
+    xdotool key Return
+    e2e_wait_until 30 "the open dialog to close" e2e_window_gone "$DIALOG_WINDOW"
+}
+
+# e2e_window_gone WINDOW: WINDOW is no longer one of the editor's visible windows.
+e2e_window_gone() {
+    ! xdotool search --onlyvisible --pid "$EDITOR_PID" 2>/dev/null | grep -qx "$1"
+}
+
+# e2e_wait_open_dialog: the open dialog into DIALOG_WINDOW.
+e2e_wait_open_dialog() {
+    e2e_wait_message_box
+    e2e_expect_caption "$BOX_WINDOW" Open
+    DIALOG_WINDOW=$BOX_WINDOW
+}
+
+e2e_same_bytes() {
+    [ -f "$1" ] && cmp -s "$1" "$2"
+}
+
+# e2e_wait_file_bytes FILE EXPECTED_FILE: waits until FILE holds exactly the bytes of
+# EXPECTED_FILE; on failure shows both.
+e2e_wait_file_bytes() {
+    if ! (e2e_wait_until 20 "$1 to hold the expected bytes" e2e_same_bytes "$1" "$2"); then
+        echo "expected:" >&2
+        od -c "$2" >&2
+        echo "found:" >&2
+        if [ -f "$1" ]; then od -c "$1" >&2; else echo "no file" >&2; fi
+        e2e_fail "$1 does not hold the expected bytes"
+    fi
 }

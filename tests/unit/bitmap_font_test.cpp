@@ -30,25 +30,18 @@ void expectSameFont(const BitmapFont& actual, const BitmapFont& expected) {
     EXPECT_EQ(actual.glyphBits, expected.glyphBits);
 }
 
-class LoadFontTest : public ::testing::Test {
+class LoadFontTest : public ScratchFolderTest {
   protected:
     void SetUp() override {
+        ScratchFolderTest::SetUp();
         resetAllRecords();
-        directory = makeScratchFolder("tessavon-font-test");
-    }
-
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(directory, ignored);
     }
 
     std::string writeFontFile(const std::string& name, const std::string& bytes) const {
-        const fs::path path = directory / name;
+        const fs::path path = folder / name;
         writeBytesTo(path, bytes);
         return path.string();
     }
-
-    fs::path directory;
 };
 
 TEST_F(LoadFontTest, ReadsGoodFiles) {
@@ -167,8 +160,8 @@ TEST_F(LoadFontTest, RefusesBadFilesAndKeepsTheFontInUse) {
 TEST_F(LoadFontTest, RefusesPathsThatCannotBeRead) {
     ASSERT_TRUE(loadFont(writeFontFile("good.txt", "1\n1\nA\n1\n")).loaded);
     const BitmapFont before = bitmapFont;
-    const std::string missing = (directory / "absent.txt").string();
-    const std::string paths[] = {missing, directory.string(), ""};
+    const std::string missing = (folder / "absent.txt").string();
+    const std::string paths[] = {missing, folder.string(), ""};
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         const FontLoadResult result = loadFont(path);

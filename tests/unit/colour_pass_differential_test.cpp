@@ -2,11 +2,15 @@
 #include "colouring/language_tables.h"
 #include "colouring/token_tables.h"
 #include "colouring/tokenizer.h"
-#include "document/caret_moves.h"
-#include "document/editing_keys.h"
 #include "document/text_file.h"
+#include "host/input_messages.h"
+#include "raster/frame_buffer.h"
+#include "shell/main_loop.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
+#include "tests/unit/support/canvas.h"
+#include "tests/unit/support/editor_actions.h"
+#include "tests/unit/support/fake_host.h"
 #include "tests/unit/support/records.h"
 #include "tests/unit/support/reference_colouring.h"
 #include "tests/unit/support/scratch_folder.h"
@@ -79,12 +83,10 @@ class ColourPassDifferentialTest : public ::testing::Test {
         return candidates[pick(candidates.size())];
     }
 
-    void store() { setLine(documentState.caretRow, documentState.editLine); }
-
-    void pass() {
-        const TokenTables before = tokenTables;
-        recolourDocument();
-        ++passes;
+    // After every message the tables are those of a pass from scratch over the editor as it is
+    // now while colouring is on, and as they were while it is off.
+    void check(const TokenTables& before) {
+        ++checks;
         if (viewState.colouringEnabled) {
             const TokenTables expected = referenceColouring();
             ASSERT_EQ(tokenTables.tokenTexts, expected.tokenTexts) << "after " << history;
@@ -98,136 +100,122 @@ class ColourPassDifferentialTest : public ::testing::Test {
         }
     }
 
-    void typeText(const std::string& text) {
-        for (char c : text) {
-            pass(); // the key press that turns into a character
-            documentState.editLine.insert(static_cast<std::size_t>(documentState.caretCol), 1, c);
-            ++documentState.caretCol;
-            store();
-            pass();
-        }
+    template <typename Action> void step(const char* name, Action action) {
+        history += name;
+        history += ';';
+        const TokenTables before = tokenTables;
+        action();
+        check(before);
     }
 
-    void paste(const std::string& text) {
-        documentState.editLine.insert(static_cast<std::size_t>(documentState.caretCol), text);
-        documentState.caretCol += static_cast<int>(text.size());
-    }
-
-    // The right-click cycle: plain, library name, keyword, plain.
-    void cycleWord(const std::string& word) {
-        auto& keywords = languageTables.keywords;
-        auto& libraryNames = languageTables.libraryNames;
-        const auto inLibrary = std::find(libraryNames.begin(), libraryNames.end(), word);
-        if (inLibrary != libraryNames.end()) {
-            libraryNames.erase(inLibrary);
-            if (std::find(keywords.begin(), keywords.end(), word) == keywords.end()) {
-                keywords.push_back(word);
-            }
-        } else if (const auto inKeywords = std::find(keywords.begin(), keywords.end(), word);
-                   inKeywords != keywords.end()) {
-            keywords.erase(inKeywords);
-        } else {
-            libraryNames.push_back(word);
-        }
-    }
+    int randomX() { return static_cast<int>(pick(static_cast<std::size_t>(windowWidth))); }
+    int randomY() { return static_cast<int>(pick(static_cast<std::size_t>(windowHeight))); }
 
     void randomStep() {
-        const std::size_t lines = documentState.lines.size();
-        switch (pick(17)) {
+        switch (pick(20)) {
         case 0:
         case 1:
-            history += "type;";
-            typeText(randomLine().substr(0, 3));
-            break;
         case 2:
-            history += "paste;";
-            paste(randomLine() + "\r\n\t" + randomLine());
+            for (char c : randomLine().substr(0, 3)) {
+                step("type", [&] { typeKeyAndCharacter(c); });
+            }
             break;
         case 3:
-            history += "enter;";
-            insertNewline();
-            pass();
+            step("paste", [&] { pasteText(randomLine() + "\r\n\t" + randomLine()); });
             break;
         case 4:
-            history += "backspace;";
-            deleteBackward(pick(2) == 0);
-            store();
-            pass();
+            step("enter", [] { pressEnter(); });
             break;
         case 5:
-            history += "delete;";
-            deleteForward(pick(2) == 0);
-            store();
-            pass();
+            step("backspace", [&] { pressBackspace(pick(2) == 0); });
             break;
         case 6:
-            history += "up/down;";
-            pick(2) == 0 ? moveCaretUp() : moveCaretDown();
-            pass();
+            step("delete", [&] { pressDelete(pick(2) == 0); });
             break;
         case 7:
-            history += "click;";
-            moveCaretToPoint(static_cast<int>(pick(20)), static_cast<int>(pick(lines + 2)));
-            pass();
+            step("up/down", [&] { pick(2) == 0 ? pressUp() : pressDown(); });
             break;
         case 8:
-            history += "load;";
-            loadFile(&window, files[pick(files.size())]);
-            pass();
+            step("left/right", [&] { pick(2) == 0 ? pressLeft() : pressRight(); });
             break;
         case 9:
+            step("drag", [&] { leftDragFrame(randomX(), randomY()); });
+            handleLoopMessage(&window, wmLButtonUp, 0, 0);
+            break;
         case 10:
-            history += "cycle;";
-            cycleWord(randomWord());
-            pass();
+            step("open", [&] {
+                fakeHost.openDialogPath = files[pick(files.size())];
+                pressCtrl('O');
+            });
             break;
         case 11:
-            history += "duplicate;";
-            languageTables.libraryNames.push_back(randomWord());
-            languageTables.libraryNames.push_back(languageTables.libraryNames.back());
-            pass();
-            break;
         case 12:
-            history += "setLanguage;";
-            setLanguage(extensions[pick(extensions.size())]);
-            pass();
+            step("cycle", [&] { rightClickCycle(randomX(), randomY()); });
             break;
         case 13:
-            history += "theme;";
-            viewState.lightTheme = !viewState.lightTheme;
-            pass();
+            step("duplicate", [&] {
+                languageTables.libraryNames.push_back(randomWord());
+                languageTables.libraryNames.push_back(languageTables.libraryNames.back());
+                recolourDocument();
+            });
             break;
         case 14:
-            history += "colouring;";
-            viewState.colouringEnabled = !viewState.colouringEnabled;
-            if (viewState.colouringEnabled) {
-                pass();
-            }
+            step("theme", [] { toggleTheme(); });
             break;
         case 15:
-            history += "left/right;";
-            documentState.caretCol = static_cast<int>(pick(documentState.editLine.size() + 1));
+            step("colouring", [] { toggleColouring(); });
             break;
         case 16:
-            history += "joins;";
-            for (int k = 0; k < 3; ++k) {
+            step("joins", [&] {
+                for (int k = 0; k < 3; ++k) {
+                    pressBackspace(false);
+                    pressDelete(false);
+                }
+            });
+            break;
+        case 17:
+            step("word deletes", [&] {
+                pressBackspace(true);
+                pressDelete(true);
+            });
+            break;
+        case 18:
+            step("home", [&] {
                 documentState.caretCol = 0;
-                deleteBackward(false);
-                store();
-                documentState.caretCol = static_cast<int>(documentState.editLine.size());
-                deleteForward(false);
-                store();
-            }
-            pass();
+                pressBackspace(false);
+            });
+            break;
+        case 19:
+            step("frame", [] {
+                runFrame();
+                rememberRightButton();
+            });
             break;
         }
     }
 
+    void pressCtrl(char letter) {
+        fakeHost.ctrlHeld = true;
+        handleLoopMessage(&window, wmKeyDown, letterKey(letter), 0);
+        fakeHost.ctrlHeld = false;
+    }
+
+    void startEditor() {
+        resetAllRecords();
+        setSolidTestFont(8, 8);
+        makeFrameBuffer(windowWidth, windowHeight);
+        documentState.lines.append(std::string());
+        viewState.colouringEnabled = true;
+        recolourDocument();
+    }
+
+    static constexpr int windowWidth = 320;
+    static constexpr int windowHeight = 240;
     fs::path folder;
     std::vector<std::string> files;
     std::mt19937 random{12};
     int window = 0;
-    int passes = 0;
+    int checks = 0;
     std::string history;
 };
 
@@ -235,38 +223,36 @@ TEST_F(ColourPassDifferentialTest, RandomSessionsMatchAPassFromScratch) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         random.seed(seed);
         history = "seed " + std::to_string(seed) + ": ";
-        resetAllRecords();
-        documentState.lines.append(std::string());
-        viewState.colouringEnabled = true;
-        for (int step = 0; step < 300; ++step) {
+        startEditor();
+        for (int n = 0; n < 300; ++n) {
             randomStep();
             ASSERT_FALSE(HasFatalFailure());
         }
     }
-    EXPECT_GT(passes, 3000);
+    EXPECT_GT(checks, 3000);
 }
 
 // Many edits while colouring is off, more than the line log keeps: switching colouring on must
 // still give the tables of the current lines.
 TEST_F(ColourPassDifferentialTest, EditsBeyondTheLogWhileColouringIsOff) {
-    loadFile(&window, files[0]);
-    pass();
-    viewState.colouringEnabled = false;
+    startEditor();
+    fakeHost.openDialogPath = files[0];
+    pressCtrl('O');
+    toggleColouring();
+    ASSERT_FALSE(viewState.colouringEnabled);
     for (int k = 0; k < 5000; ++k) {
-        documentState.caretRow = static_cast<int>(pick(documentState.lines.size()));
-        documentState.editLine = randomLine();
-        documentState.caretCol = 0;
-        store();
         if (k % 7 == 0) {
-            insertNewline();
+            pressEnter();
+        } else {
+            typeKeyAndCharacter('a');
         }
     }
-    viewState.colouringEnabled = true;
-    pass();
+    step("on", [] { toggleColouring(); });
 }
 
 // Lines replaced whole by an assignment, however often, and tables replaced by someone else.
 TEST_F(ColourPassDifferentialTest, LinesOrTablesReplacedWhole) {
+    const auto pass = [&] { step("pass", [] { recolourDocument(); }); };
     viewState.colouringEnabled = true;
     documentState.fileExtension = "cpp";
     setLanguage("cpp");

@@ -6,6 +6,7 @@
 #include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/document_setup.h"
+#include "tests/unit/support/key_presses.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,11 @@ using Lines = std::vector<std::string>;
 
 enum class Key { Backspace, CtrlBackspace, Delete, CtrlDelete };
 
-// What the key map does for these keys: the operation, then the store.
+// Through the key map, which runs the operation and then stores the edit line.
 void press(Key key) {
-    switch (key) {
-    case Key::Backspace:
-    case Key::CtrlBackspace:
-        deleteBackward(key == Key::CtrlBackspace);
-        break;
-    case Key::Delete:
-    case Key::CtrlDelete:
-        deleteForward(key == Key::CtrlDelete);
-        break;
-    }
-    setLine(documentState.caretRow, documentState.editLine);
+    const bool backward = key == Key::Backspace || key == Key::CtrlBackspace;
+    const bool byWord = key == Key::CtrlBackspace || key == Key::CtrlDelete;
+    pressKey(backward ? vkBack : vkDelete, byWord);
 }
 
 class EditingKeysTest : public ::testing::Test {

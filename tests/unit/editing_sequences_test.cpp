@@ -1,20 +1,23 @@
-// Long random sequences of caret moves and editing keys, driven the way the key map and the
-// left-drag step drive them, on random documents and views. After every step the document
-// must still be well formed, and the deletions must account for every character they remove.
+// Long random sequences of caret moves and editing keys, the keys pressed through the key map
+// and the caret placed the way the left-drag step places it, on random documents and views. After
+// every step the document must still be well formed, and the deletions must account for every
+// character they remove.
 #include "document/caret_moves.h"
-#include "document/editing_keys.h"
+#include "host/input_messages.h"
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
 #include "raster/particles.h"
+#include "raster/text_drawing.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/document_setup.h"
+#include "tests/unit/support/fake_host.h"
+#include "tests/unit/support/key_presses.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,6 +60,7 @@ class EditingSequenceTest : public ::testing::Test {
         viewState.showLineNumbers = between(0, 1) == 1;
         viewState.gutterWidth = between(0, 40);
         viewState.particlesEnabled = between(0, 1) == 1;
+        frameBuffer.clientWidth = between(0, 120);
         frameBuffer.clientHeight = between(0, 120);
     }
 
@@ -69,8 +73,6 @@ class EditingSequenceTest : public ::testing::Test {
         }
         return count;
     }
-
-    static void store() { setLine(documentState.caretRow, documentState.editLine); }
 };
 
 TEST_F(EditingSequenceTest, DocumentStaysWellFormedThroughLongRandomSequences) {
@@ -84,12 +86,13 @@ TEST_F(EditingSequenceTest, DocumentStaysWellFormedThroughLongRandomSequences) {
             const bool byWord = between(0, 1) == 1;
             std::size_t expectedRemoved = 0; // checked for the deletions only
             bool isDeletion = false;
+            bool storesNothing = op >= 8;
             switch (op) {
             case 0:
-                moveCaretUp();
+                pressKey(vkUp, byWord);
                 break;
             case 1:
-                moveCaretDown();
+                pressKey(vkDown, byWord);
                 break;
             case 2:
                 moveCaretToPoint(between(-100, 300), between(-100, 300));
@@ -97,32 +100,30 @@ TEST_F(EditingSequenceTest, DocumentStaysWellFormedThroughLongRandomSequences) {
             case 3:
             case 4:
                 isDeletion = true;
-                op == 3 ? deleteBackward(byWord) : deleteForward(byWord);
-                store();
+                pressKey(op == 3 ? vkBack : vkDelete, byWord);
                 break;
             case 5:
-                insertNewline();
+                pressKey(vkReturn, byWord);
                 EXPECT_EQ(characterCount(),
                           charactersBefore + static_cast<std::size_t>(documentState.caretCol));
                 break;
-            case 6: { // typing
-                documentState.editLine.insert(static_cast<std::size_t>(documentState.caretCol), 1,
-                                              'z');
-                ++documentState.caretCol;
-                store();
+            case 6: { // typing: the key press, then its character; a font may lack it
+                const char typed = "z \t"[between(0, 2)];
+                if (typed == 'z') {
+                    storesNothing = findChar(bitmapFont.fontCharset, 'z') < 0;
+                    pressKey(letterKey('Z'));
+                    typeKey('z');
+                } else {
+                    pressKey(typed == ' ' ? vkSpace : vkTab, byWord);
+                }
                 break;
             }
-            case 7: { // paste: no store until the next storing key
-                const std::string text = randomText(4) + "\n" + randomText(3);
-                documentState.editLine.insert(static_cast<std::size_t>(documentState.caretCol),
-                                              text);
-                documentState.caretCol += static_cast<int>(text.size());
+            case 7: // paste: no store until the next storing key
+                fakeHost.clipboardText = randomText(4) + "\n" + randomText(3);
+                pressKey(letterKey('V'), true);
                 break;
-            }
-            case 8: // Left and Right change the column only
-                documentState.caretCol =
-                    std::clamp(documentState.caretCol + between(-1, 1), 0,
-                               static_cast<int>(documentState.editLine.size()));
+            case 8: // Left and Right, by word with Ctrl, change the column only
+                pressKey(between(0, 1) == 1 ? vkLeft : vkRight, byWord);
                 break;
             case 9: // the wheel
                 viewState.scrollRow += static_cast<float>(between(-1, 1));
@@ -131,7 +132,7 @@ TEST_F(EditingSequenceTest, DocumentStaysWellFormedThroughLongRandomSequences) {
                 updateParticles();
                 break;
             }
-            pastePending = op == 7 || (pastePending && op >= 8);
+            pastePending = op == 7 || (pastePending && storesNothing);
 
             ASSERT_TRUE(documentInvariantsHold())
                 << "document " << document << ", step " << step << ", operation " << op;

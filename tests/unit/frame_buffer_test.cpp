@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <set>
-#include <utility>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -16,60 +16,36 @@ class FillRectTest : public ::testing::Test {
         resetAllRecords();
         makeFrameBuffer(8, 6);
     }
-
-    // The window pixels (x, y) that hold colour.
-    static std::set<std::pair<int, int>> pixelsOf(std::uint32_t colour) {
-        std::set<std::pair<int, int>> found;
-        for (int y = 0; y < frameBuffer.clientHeight; ++y) {
-            for (int x = 0; x < frameBuffer.clientWidth; ++x) {
-                if (pixelAt(x, y) == colour) {
-                    found.insert({x, y});
-                }
-            }
-        }
-        return found;
-    }
-
-    static std::set<std::pair<int, int>> block(int x0, int y0, int x1, int y1) {
-        std::set<std::pair<int, int>> cells;
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                cells.insert({x, y});
-            }
-        }
-        return cells;
-    }
 };
 
-TEST_F(FillRectTest, WholeClientAreaSetsEveryPixel) {
-    fillRect(0, 0, 8, 6, 0x123456);
-    EXPECT_EQ(pixelsOf(0x123456), block(0, 0, 7, 5));
-}
-
-TEST_F(FillRectTest, ClipsAtEachEdge) {
+TEST_F(FillRectTest, FillsWhatLiesInsideTheClientArea) {
     struct Case {
         int x, y, width, height;
-        std::set<std::pair<int, int>> expected;
+        int insideX, insideY, insideWidth, insideHeight; // the pixels that take the colour
     };
     const Case cases[] = {
-        {-1, -1, 3, 3, block(0, 0, 1, 1)}, // left and top
-        {6, 4, 5, 5, block(6, 4, 7, 5)},   // right and bottom
-        {-100, 2, 1000, 1, block(0, 2, 7, 2)},
-        {8, 0, 2, 2, {}},  // starts at the right edge
-        {0, 6, 2, 2, {}},  // starts at the bottom edge
-        {-3, 0, 3, 2, {}}, // ends at column 0
-        {0, -2, 2, 2, {}}, // ends at row 0
-        {1, 1, 0, 3, {}},  // zero width
-        {1, 1, 3, -1, {}}, // negative height
-        // Far edges beyond the int range must not wrap into the buffer.
-        {INT_MIN, 0, INT_MIN + 5, 2, {}},
-        {0, INT_MIN, 2, INT_MIN + 5, {}},
+        {0, 0, 8, 6, 0, 0, 8, 6},       // the whole client area
+        {-1, -1, 3, 3, 0, 0, 2, 2},     // clipped left and top
+        {6, 4, 5, 5, 6, 4, 2, 2},       // clipped right and bottom
+        {-100, 2, 1000, 1, 0, 2, 8, 1}, // clipped at both sides
+        {8, 0, 2, 2, 0, 0, 0, 0},       // starts at the right edge
+        {0, 6, 2, 2, 0, 0, 0, 0},       // starts at the bottom edge
+        {-3, 0, 3, 2, 0, 0, 0, 0},      // ends at column 0
+        {0, -2, 2, 2, 0, 0, 0, 0},      // ends at row 0
+        {1, 1, 0, 3, 0, 0, 0, 0},       // zero width
+        {1, 1, 3, -1, 0, 0, 0, 0},      // negative height
+        // Far edges beyond the int range must neither wrap into the buffer nor lose it.
+        {2, 3, INT_MAX, INT_MAX, 2, 3, 6, 3},
+        {INT_MIN, 0, INT_MIN + 5, 2, 0, 0, 0, 0},
+        {0, INT_MIN, 2, INT_MIN + 5, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         resetAllRecords();
         makeFrameBuffer(8, 6);
         fillRect(c.x, c.y, c.width, c.height, 0xABCDEF);
-        EXPECT_EQ(pixelsOf(0xABCDEF), c.expected)
+        Picture expected;
+        addRect(expected, c.insideX, c.insideY, c.insideWidth, c.insideHeight, 0xABCDEF);
+        EXPECT_EQ(drawnPixels(), expected)
             << "fillRect(" << c.x << ", " << c.y << ", " << c.width << ", " << c.height << ")";
     }
 }
@@ -88,15 +64,20 @@ TEST_F(FillRectTest, StoresTheColourUnchangedIncludingTheTopByte) {
 
 TEST_F(FillRectTest, EmptyClientAreaTouchesNothing) {
     resetAllRecords();
-    ASSERT_EQ(frameBuffer.pixels, nullptr);
+    // A block that an empty client area must not reach, whatever the rectangle.
+    std::vector<std::uint32_t> block(64, 0x5A5A5A);
+    const int sizes[][2] = {{0, 0}, {0, 6}, {8, 0}};
+    for (const auto& size : sizes) {
+        frameBuffer.pixels = block.data();
+        frameBuffer.clientWidth = size[0];
+        frameBuffer.clientHeight = size[1];
+        fillRect(0, 0, 100, 100, 0xFFFFFF);
+        fillRect(-5, -5, 10, 10, 0xFFFFFF);
+        EXPECT_EQ(block, std::vector<std::uint32_t>(64, 0x5A5A5A)) << size[0] << " x " << size[1];
+    }
+    // Without a block at all, as after a failed allocation: a write would crash the test.
+    frameBuffer = FrameBuffer{};
     fillRect(0, 0, 100, 100, 0xFFFFFF);
-    fillRect(-5, -5, 10, 10, 0xFFFFFF);
-    SUCCEED(); // under the sanitizers a stray write through the null buffer would fail here
-}
-
-TEST_F(FillRectTest, HugeExtentsDoNotOverflow) {
-    fillRect(2, 3, 0x7FFFFFFF, 0x7FFFFFFF, 0x0000FF);
-    EXPECT_EQ(pixelsOf(0x0000FF), block(2, 3, 7, 5));
 }
 
 } // namespace

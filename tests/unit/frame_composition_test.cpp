@@ -7,6 +7,8 @@
 #include "state/document_state.h"
 #include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
+#include "tests/unit/support/document_setup.h"
+#include "tests/unit/support/particle_setup.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +25,6 @@ class FrameCompositionTest : public ::testing::Test {
     void SetUp() override {
         resetAllRecords();
         setSolidTestFont(8, 8);
-    }
-
-    static void setDocument(std::vector<std::string> lines, int caretRow = 0) {
-        documentState.lines = std::move(lines);
-        documentState.caretRow = caretRow;
-        documentState.editLine = documentState.lines[caretRow];
     }
 
     static std::vector<std::string> numberedLines(int count) {
@@ -362,12 +358,7 @@ TEST_F(FrameCompositionTest, ParticlesMoveThenDrawOverEverything) {
     makeFrameBuffer(100, 64);
     setDocument({"", "", ""});
     viewState.showLineNumbers = true;
-    particles.particleText = {"a"};
-    particles.particleX = {0};
-    particles.particleY = {0};
-    particles.particleVelX = {0.0f};
-    particles.particleVelY = {4.0f};
-    particles.particleBounces = {0};
+    addParticle("a", 0, 0, 0.0f, 4.0f, 0);
     runFrame();
     ASSERT_EQ(particles.particleY.size(), 1u);
     EXPECT_EQ(particles.particleY[0], 4); // moved before it was drawn
@@ -390,20 +381,6 @@ TEST_F(FrameCompositionTest, OneEmptyLineDocument) {
     EXPECT_EQ(spanColour(0, 34, 49), 0x999999);
     EXPECT_EQ(spanColour(0, 50, 79), 0x333333);
     EXPECT_EQ(spanColour(16, 0, 79), 0x000000);
-}
-
-TEST_F(FrameCompositionTest, MinimisedWindowStillMovesParticles) {
-    setDocument({"abc"});
-    particles.particleText = {"a"};
-    particles.particleX = {5};
-    particles.particleY = {0};
-    particles.particleVelX = {1.0f};
-    particles.particleVelY = {0.0f};
-    particles.particleBounces = {0};
-    viewState.showLineNumbers = true;
-    runFrame();
-    EXPECT_EQ(viewState.gutterWidth, 34);
-    EXPECT_EQ(particles.particleX[0], 6);
 }
 
 } // namespace

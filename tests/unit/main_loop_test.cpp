@@ -1,3 +1,4 @@
+#include "colouring/language_tables.h"
 #include "colouring/token_tables.h"
 #include "host/input_messages.h"
 #include "raster/frame_buffer.h"
@@ -7,11 +8,14 @@
 #include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/fake_host.h"
+#include "tests/unit/support/particle_setup.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,15 +45,15 @@ TEST_F(MainLoopTest, RoutingTable) {
         {wmChar, MessageRoute::Char, false},
         {wmKeyDown, MessageRoute::KeyDown, true}, // the keys that the key map does not take
         {wmLButtonDblClk, MessageRoute::TranslateAndDispatch, true}, // left double click
-        {0x206, MessageRoute::TranslateAndDispatch, true},           // right double click
-        {wmMButtonDown, MessageRoute::TranslateAndDispatch, true},   // middle button
-        {0x209, MessageRoute::TranslateAndDispatch, true},
-        {wmSysKeyDown, MessageRoute::TranslateAndDispatch, true},  // WM_SYSKEYDOWN: Alt+F4
-        {0x105, MessageRoute::TranslateAndDispatch, true},         // WM_SYSKEYUP
-        {0x106, MessageRoute::TranslateAndDispatch, true},         // WM_SYSCHAR
-        {0x00F, MessageRoute::TranslateAndDispatch, true},         // WM_PAINT
-        {0x010, MessageRoute::TranslateAndDispatch, true},         // WM_CLOSE
-        {0x0A1, MessageRoute::TranslateAndDispatch, true},         // a non-client button
+        {wmRButtonDblClk, MessageRoute::TranslateAndDispatch, true},
+        {wmMButtonDown, MessageRoute::TranslateAndDispatch, true}, // middle button
+        {wmMButtonDblClk, MessageRoute::TranslateAndDispatch, true},
+        {wmSysKeyDown, MessageRoute::TranslateAndDispatch, true}, // Alt+F4
+        {wmSysKeyUp, MessageRoute::TranslateAndDispatch, true},
+        {wmSysChar, MessageRoute::TranslateAndDispatch, true},
+        {wmPaint, MessageRoute::TranslateAndDispatch, true},
+        {wmClose, MessageRoute::TranslateAndDispatch, true},
+        {wmNcLButtonDown, MessageRoute::TranslateAndDispatch, true},
         {wmMouseHWheel, MessageRoute::TranslateAndDispatch, true}, // the horizontal wheel
     };
     for (const Case& c : cases) {
@@ -110,12 +114,10 @@ TEST_F(MainLoopTest, KeyDownRunsAColourPassBeforeItIsDispatched) {
     EXPECT_EQ(tokenTables.tokenTexts.size(), 2u);
 }
 
-TEST_F(MainLoopTest, KeyUpCharAndWheelAreTakenWithoutEffect) {
+TEST_F(MainLoopTest, KeyUpIsTakenWithoutEffect) {
     viewState.colouringEnabled = true;
     documentState.lines = {"if x"};
-    for (const unsigned message : {wmKeyUp, wmChar, wmMouseWheel}) {
-        EXPECT_FALSE(handleLoopMessage(nullptr, message, 0x41, 0));
-    }
+    EXPECT_FALSE(handleLoopMessage(nullptr, wmKeyUp, 0x41, 0));
     EXPECT_EQ(documentState.lines, std::vector<std::string>{"if x"});
     EXPECT_TRUE(tokenTables.tokenTexts.empty());
     EXPECT_EQ(viewState.scrollRow, 0.0f);
@@ -128,8 +130,12 @@ TEST_F(MainLoopTest, PacingTestIsExactAndStrict) {
         std::clock_t now;
         bool due;
     };
+    const LoopState start = loopState;
     const Case cases[] = {
-        {1000, 0.0f, 1000, false}, // before the first frame, 1 ms is enough
+        // Before the first frame, with the loop's start values, 1 ms is enough.
+        {start.lastFrameClock, start.frameInterval, start.lastFrameClock, false},
+        {start.lastFrameClock, start.frameInterval, start.lastFrameClock + 1, true},
+        {1000, 0.0f, 1000, false},
         {1000, 0.0f, 1001, true},
         {1000, 10.0f, 1010, false}, // afterwards 11 ms
         {1000, 10.0f, 1011, true},
@@ -146,11 +152,6 @@ TEST_F(MainLoopTest, PacingTestIsExactAndStrict) {
         EXPECT_EQ(frameIsDue(c.now), c.due)
             << c.lastFrameClock << " + " << c.frameInterval << " < " << c.now;
     }
-}
-
-TEST_F(MainLoopTest, FirstFrameComesAfterOneMillisecond) {
-    EXPECT_FALSE(frameIsDue(loopState.lastFrameClock));
-    EXPECT_TRUE(frameIsDue(loopState.lastFrameClock + 1));
 }
 
 TEST_F(MainLoopTest, FrameAdvancesTheCountersAndSetsTheInterval) {
@@ -186,16 +187,34 @@ TEST_F(MainLoopTest, CountersWrapInsteadOfOverflowing) {
 }
 
 TEST_F(MainLoopTest, MinimisedFramesStillAdvanceAndMoveParticles) {
-    particles.particleText = {"a"};
-    particles.particleX = {0};
-    particles.particleY = {-20};
-    particles.particleVelX = {2.0f};
-    particles.particleVelY = {0.0f};
-    particles.particleBounces = {0};
-    runFrame();
-    runFrame();
-    EXPECT_EQ(loopState.frameCounter, 2);
-    EXPECT_EQ(particles.particleX[0], 4);
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        bool showLineNumbers;
+        int frames;
+        int x, y;
+        float velX;
+        int gutterWidth;
+    };
+    const Case cases[] = {
+        {"above the window", {""}, false, 2, 0, -20, 2.0f, 0},
+        {"in the line-number gutter", {"abc"}, true, 1, 5, 0, 1.0f, 34},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetAllRecords();
+        setSolidTestFont(8, 8);
+        documentState.lines = c.lines;
+        viewState.showLineNumbers = c.showLineNumbers;
+        addParticle("a", c.x, c.y, c.velX, 0.0f, 0);
+        for (int frame = 0; frame < c.frames; ++frame) {
+            runFrame();
+        }
+        EXPECT_EQ(loopState.frameCounter, c.frames);
+        EXPECT_EQ(viewState.gutterWidth, c.gutterWidth);
+        ASSERT_EQ(particles.particleX.size(), 1u);
+        EXPECT_EQ(particles.particleX[0], c.x + c.frames * static_cast<int>(c.velX));
+    }
 }
 
 TEST_F(MainLoopTest, RememberRightButtonCopiesTheState) {
@@ -206,6 +225,49 @@ TEST_F(MainLoopTest, RememberRightButtonCopiesTheState) {
     EXPECT_TRUE(prevRightButton);
     rememberRightButton();
     EXPECT_FALSE(prevRightButton);
+}
+
+TEST_F(MainLoopTest, FrameScrollsThenDragsThenComposes) {
+    makeFrameBuffer(64, 64);
+    documentState.lines = std::vector<std::string>(10, "ab");
+    documentState.editLine = "ab";
+    viewState.scrollRow = 1.6f; // rounded to 2 before the drag reads it
+    viewState.blinkCounter = 60;
+    handleLoopMessage(nullptr, wmMouseMove, 0, 0x00000028); // (40, 0)
+    handleLoopMessage(nullptr, wmLButtonDown, 0, 0);
+    runFrame();
+    EXPECT_EQ(viewState.scrollRow, 2.0f);
+    EXPECT_EQ(documentState.caretRow, 2);
+    EXPECT_EQ(documentState.caretCol, 2);
+    // This frame's picture already shows the caret block, restarted by the drag, at its cell.
+    EXPECT_EQ(pixelAt(32, 0), 0x999999u);
+    EXPECT_EQ(pixelAt(47, 15), 0x999999u);
+}
+
+TEST_F(MainLoopTest, WheelMomentumMovesTheViewInTheNextFrame) {
+    documentState.lines = std::vector<std::string>(100, "ab");
+    frameBuffer.clientHeight = 320;
+    viewState.smoothScroll = true;
+    handleLoopMessage(nullptr, wmMouseWheel, 0xFF88u << 16, 0);
+    EXPECT_EQ(viewState.scrollRow, 0.0f);
+    runFrame();
+    EXPECT_EQ(viewState.scrollRow, 1.0f);
+    runFrame();
+    EXPECT_FLOAT_EQ(viewState.scrollRow, 1.9f);
+}
+
+TEST_F(MainLoopTest, BothButtonsOnOneFrameDragFirstThenCycle) {
+    documentState.lines = {"foo bar"};
+    documentState.editLine = "foo bar";
+    viewState.colouringEnabled = true; // no colour pass yet: only the drag's fills the tables
+    handleLoopMessage(nullptr, wmMouseMove, 0, 0x00000040); // (64, 0), on bar
+    handleLoopMessage(nullptr, wmLButtonDown, 0, 0);
+    handleLoopMessage(nullptr, wmRButtonDown, 0, 0);
+    runFrame();
+    EXPECT_EQ(documentState.caretCol, 4);
+    EXPECT_EQ(languageTables.libraryNames, (std::vector<std::string>{"", "bar"}));
+    ASSERT_EQ(tokenTables.tokenClasses.size(), 1u);
+    EXPECT_EQ(tokenTables.tokenClasses[0], (std::vector<int>{Plain, LibraryName}));
 }
 
 } // namespace

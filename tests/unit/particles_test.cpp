@@ -3,6 +3,7 @@
 #include "raster/particles.h"
 #include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
+#include "tests/unit/support/particle_setup.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>
@@ -10,21 +11,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
-
-void addParticle(const std::string& text, int x, int y, float velX, float velY, int bounces) {
-    particles.particleText.push_back(text);
-    particles.particleX.push_back(x);
-    particles.particleY.push_back(y);
-    particles.particleVelX.push_back(velX);
-    particles.particleVelY.push_back(velY);
-    particles.particleBounces.push_back(bounces);
-}
 
 bool sequencesAgree() {
     const std::size_t n = particles.particleText.size();
@@ -187,27 +177,14 @@ class ParticleDrawingTest : public ::testing::Test {
                     "0110");
         viewState.pixelScale = 1;
     }
-
-    // The pixels that no longer hold the background, with their colour.
-    static std::set<std::pair<std::pair<int, int>, std::uint32_t>> drawnPixels() {
-        std::set<std::pair<std::pair<int, int>, std::uint32_t>> drawn;
-        for (int y = 0; y < frameBuffer.clientHeight; ++y) {
-            for (int x = 0; x < frameBuffer.clientWidth; ++x) {
-                if (pixelAt(x, y) != background) {
-                    drawn.insert({{x, y}, pixelAt(x, y)});
-                }
-            }
-        }
-        return drawn;
-    }
 };
 
 TEST_F(ParticleDrawingTest, DrawsEachCharacterInItsOwnCellWhiteOnDark) {
     addParticle("a?b", 1, 2, 0, 0, 0);
     drawParticles();
     const std::uint32_t white = 0xFFFFFF;
-    EXPECT_EQ(drawnPixels(), (std::set<std::pair<std::pair<int, int>, std::uint32_t>>{
-                                 {{1, 2}, white}, {{6, 2}, white}, {{5, 3}, white}}));
+    EXPECT_EQ(drawnPixels(background),
+              (Picture{{{1, 2}, white}, {{6, 2}, white}, {{5, 3}, white}}));
 }
 
 TEST_F(ParticleDrawingTest, DrawsBlackInTheLightThemeAtTheCurrentZoom) {
@@ -215,18 +192,11 @@ TEST_F(ParticleDrawingTest, DrawsBlackInTheLightThemeAtTheCurrentZoom) {
     viewState.pixelScale = 2;
     addParticle("ab", 1, 2, 0, 0, 0);
     drawParticles();
-    std::set<std::pair<std::pair<int, int>, std::uint32_t>> expected;
-    const auto square = [&expected](int x, int y) {
-        for (int dy = 0; dy < 2; ++dy) {
-            for (int dx = 0; dx < 2; ++dx) {
-                expected.insert({{x + dx, y + dy}, 0x000000});
-            }
-        }
-    };
-    square(1, 2);     // 'a', bit 0
-    square(5 + 2, 2); // 'b' starts at 1 + 2 x 2, bit 1
-    square(5, 4);     // 'b', bit 2
-    EXPECT_EQ(drawnPixels(), expected);
+    Picture expected;
+    addRect(expected, 1, 2, 2, 2, 0x000000);     // 'a', bit 0
+    addRect(expected, 5 + 2, 2, 2, 2, 0x000000); // 'b' starts at 1 + 2 x 2, bit 1
+    addRect(expected, 5, 4, 2, 2, 0x000000);     // 'b', bit 2
+    EXPECT_EQ(drawnPixels(background), expected);
 }
 
 TEST_F(ParticleDrawingTest, ParticlesPartlyOrWhollyOutsideTheWindow) {
@@ -235,15 +205,15 @@ TEST_F(ParticleDrawingTest, ParticlesPartlyOrWhollyOutsideTheWindow) {
     addParticle(std::string(100000, 'a'), 20, 5, 0, 0, 0); // a long run off the right edge
     drawParticles();
     const std::uint32_t white = 0xFFFFFF;
-    EXPECT_EQ(drawnPixels(), (std::set<std::pair<std::pair<int, int>, std::uint32_t>>{
-                                 {{0, 0}, white}, {{20, 5}, white}, {{22, 5}, white}}));
+    EXPECT_EQ(drawnPixels(background),
+              (Picture{{{0, 0}, white}, {{20, 5}, white}, {{22, 5}, white}}));
 }
 
 TEST_F(ParticleDrawingTest, NothingWithoutAFont) {
     bitmapFont = BitmapFont{};
     addParticle("ab", 1, 1, 0, 0, 0);
     drawParticles();
-    EXPECT_TRUE(drawnPixels().empty());
+    EXPECT_TRUE(drawnPixels(background).empty());
 }
 
 } // namespace

@@ -15,35 +15,18 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Each test runs in a folder of its own, as the editor runs in the folder that holds font.txt.
-class StartUpTest : public ::testing::Test {
+class StartUpTest : public ScratchFolderTest {
   protected:
     void SetUp() override {
+        ScratchFolderTest::SetUp();
         resetAllRecords();
-        previous = fs::current_path();
-        folder = makeScratchFolder(
-            "tessavon_start_up_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::current_path(folder);
-    }
-
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(folder);
-    }
-
-    static void writeFile(const std::string& name, const std::string& content) {
-        writeBytesTo(name, content);
     }
 
     // Two 2 x 3 glyphs, 'a' and 'b'.
-    static void writeGoodFont() { writeFile("font.txt", "2\n3\nab\n111111000000\n"); }
+    static void writeGoodFont() { writeBytesTo("font.txt", "2\n3\nab\n111111000000\n"); }
 
     const WindowHandle window = reinterpret_cast<WindowHandle>(0x55);
-    fs::path previous;
-    fs::path folder;
 };
 
 TEST_F(StartUpTest, MissingFontIsReportedAndStopsTheStart) {
@@ -62,7 +45,7 @@ TEST_F(StartUpTest, MissingFontIsReportedAndStopsTheStart) {
 }
 
 TEST_F(StartUpTest, BadFontIsReportedToo) {
-    writeFile("font.txt", "0\n8\nab\n\n");
+    writeBytesTo("font.txt", "0\n8\nab\n\n");
     EXPECT_FALSE(startUp(window, ""));
     ASSERT_EQ(fakeHost.messageBoxes.size(), 1u);
     EXPECT_NE(fakeHost.messageBoxes.front().text.find("font.txt"), std::string::npos);
@@ -89,7 +72,7 @@ TEST_F(StartUpTest, EmptyCommandLineGivesOneEmptyLine) {
 
 TEST_F(StartUpTest, CommandLineFileIsLoadedAndColoured) {
     writeGoodFont();
-    writeFile("a b.cpp", "if x\nint y;\n");
+    writeBytesTo("a b.cpp", "if x\nint y;\n");
     EXPECT_TRUE(startUp(window, "  a b.cpp"));
     EXPECT_EQ(documentState.lines, (std::vector<std::string>{"if x", "int y;"}));
     EXPECT_EQ(documentState.filePath, "a b.cpp");
@@ -101,7 +84,7 @@ TEST_F(StartUpTest, CommandLineFileIsLoadedAndColoured) {
 
 TEST_F(StartUpTest, QuotedCommandLineOpensItsFile) {
     writeGoodFont();
-    writeFile("my notes.txt", "hello\n");
+    writeBytesTo("my notes.txt", "hello\n");
     EXPECT_TRUE(startUp(window, "\"my notes.txt\""));
     EXPECT_EQ(documentState.lines, std::vector<std::string>{"hello"});
     EXPECT_TRUE(fakeHost.messageBoxes.empty());

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,33 +17,6 @@
 namespace {
 
 using namespace std::string_literals;
-using Picture = std::map<std::pair<int, int>, std::uint32_t>; // (x, y) -> colour
-
-// Every pixel of the buffer that is not black.
-Picture inkedPixels() {
-    Picture picture;
-    for (int y = 0; y < frameBuffer.clientHeight; ++y) {
-        for (int x = 0; x < frameBuffer.clientWidth; ++x) {
-            if (pixelAt(x, y) != 0) {
-                picture[{x, y}] = pixelAt(x, y);
-            }
-        }
-    }
-    return picture;
-}
-
-// Adds the part of a size x size square that lies inside the buffer.
-void addSquare(Picture& picture, int x, int y, int size, std::uint32_t colour) {
-    for (int row = y; row < y + size; ++row) {
-        for (int col = x; col < x + size; ++col) {
-            if (col >= 0 && col < frameBuffer.clientWidth && row >= 0 &&
-                row < frameBuffer.clientHeight) {
-                picture[{col, row}] = colour;
-            }
-        }
-    }
-}
-
 class TextDrawingTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -88,12 +60,12 @@ TEST_F(TextDrawingTest, WaveOffSetsExactlyTheSquaresOfTheSetBits) {
         for (int row = 0; row < 2; ++row) {
             for (int col = 0; col < 3; ++col) {
                 if (rows[row][col] == '1') {
-                    addSquare(expected, c.x + c.scale * col, c.y + c.scale * row, c.scale,
-                              0x123456);
+                    addRect(expected, c.x + c.scale * col, c.y + c.scale * row, c.scale, c.scale,
+                            0x123456);
                 }
             }
         }
-        EXPECT_EQ(inkedPixels(), expected);
+        EXPECT_EQ(drawnPixels(), expected);
     }
 }
 
@@ -128,9 +100,9 @@ TEST_F(TextDrawingTest, DrawTextGivesEveryCharacterItsCell) {
 
         Picture expected;
         for (const auto& [x, y] : c.squares) {
-            addSquare(expected, x, y, 2, 0xABCDEF);
+            addRect(expected, x, y, 2, 2, 0xABCDEF);
         }
-        EXPECT_EQ(inkedPixels(), expected);
+        EXPECT_EQ(drawnPixels(), expected);
     }
 }
 
@@ -138,8 +110,8 @@ TEST_F(TextDrawingTest, ACharacterTwiceInTheFontDrawsWithItsFirstGlyph) {
     setTestFont(2, 1, "aa", "1001");
     drawText("a", 0, 0, 3, 0x00FF00);
     Picture expected;
-    addSquare(expected, 0, 0, 3, 0x00FF00);
-    EXPECT_EQ(inkedPixels(), expected);
+    addRect(expected, 0, 0, 3, 3, 0x00FF00);
+    EXPECT_EQ(drawnPixels(), expected);
 }
 
 TEST_F(TextDrawingTest, DrawsNothingWithoutAGlyphToDraw) {
@@ -153,13 +125,13 @@ TEST_F(TextDrawingTest, DrawsNothingWithoutAGlyphToDraw) {
     drawText("aaa", 0, 0, 0, 0xFFFFFF);
     viewState.waveEffect = true;
     drawGlyph(1, 0, 0, 2, 0xFFFFFF);
-    EXPECT_EQ(inkedPixels(), Picture{});
+    EXPECT_EQ(drawnPixels(), Picture{});
 
     resetAllRecords();
     makeFrameBuffer(40, 30);
     drawText("abc", 0, 0, 2, 0xFFFFFF); // no font loaded
     drawGlyph(0, 0, 0, 2, 0xFFFFFF);
-    EXPECT_EQ(inkedPixels(), Picture{});
+    EXPECT_EQ(drawnPixels(), Picture{});
 }
 
 TEST_F(TextDrawingTest, WaveColoursAndBobsEachSquare) {
@@ -207,7 +179,7 @@ TEST_F(TextDrawingTest, TextAtTheEndsOfTheIntRangeDrawsNothing) {
     drawText(std::string(1000, 'A'), INT_MIN, 0, 10, INT_MAX);
     drawText(std::string(1000, 'A'), INT_MAX - 5, 0, 10, INT_MAX);
     drawText(std::string(1000, 'A'), 0, INT_MAX - 5, 10, INT_MAX);
-    EXPECT_EQ(inkedPixels(), Picture{});
+    EXPECT_EQ(drawnPixels(), Picture{});
 }
 
 } // namespace

@@ -35,28 +35,13 @@ LanguageTables markerTables() {
     return LanguageTables{{'@'}, {"marker"}, {"markerLibrary"}};
 }
 
-// Each test works in a fresh folder of its own, entered as the current directory so that the
-// paths stay short and hold no full stop of the folder's name.
-class TextFileTest : public ::testing::Test {
+class TextFileTest : public ScratchFolderTest {
   protected:
     void SetUp() override {
+        ScratchFolderTest::SetUp();
         resetAllRecords();
         documentState.lines = {""};
-        folder = makeScratchFolder("tessavon-text-file");
-        previousFolder = fs::current_path();
-        fs::current_path(folder);
     }
-
-    void TearDown() override {
-        fs::current_path(previousFolder);
-        fs::remove_all(folder);
-    }
-
-    static void writeBytes(const std::string& path, const std::string& bytes) {
-        writeBytesTo(path, bytes);
-    }
-
-    static std::string readBytes(const std::string& path) { return readBytesOf(path); }
 
     // The names in the test's folder, subfolders included.
     std::set<std::string> namesInFolder() const {
@@ -66,13 +51,10 @@ class TextFileTest : public ::testing::Test {
         }
         return names;
     }
-
-    fs::path folder;
-    fs::path previousFolder;
 };
 
 TEST_F(TextFileTest, LoadReplacesTheDocumentAndLeavesTheView) {
-    writeBytes("doc.txt", "first\tline\r\nsecond\0x\r\n\r\n\tthird"s);
+    writeBytesTo("doc.txt", "first\tline\r\nsecond\0x\r\n\r\n\tthird"s);
     documentState.lines = {"old", "lines", "here"};
     documentState.editLine = "here!";
     documentState.caretRow = 2;
@@ -101,7 +83,7 @@ TEST_F(TextFileTest, LoadReplacesTheDocumentAndLeavesTheView) {
 }
 
 TEST_F(TextFileTest, EmptyFileLoadsAsOneEmptyLine) {
-    writeBytes("empty.py", "");
+    writeBytesTo("empty.py", "");
     documentState.lines = {"a", "b"};
     documentState.editLine = "b";
     documentState.caretRow = 1;
@@ -124,7 +106,7 @@ TEST_F(TextFileTest, LoadsEveryByteOfAFileLargerThanOneRead) {
         const char c = static_cast<char>(random() % 256);
         bytes += c == '\x1a' ? '\n' : c;
     }
-    writeBytes("large.bin", bytes);
+    writeBytesTo("large.bin", bytes);
 
     EXPECT_TRUE(loadFile(window, "large.bin"));
 
@@ -151,7 +133,7 @@ TEST_F(TextFileTest, ExtensionChoosesTheColouringAndTheTables) {
     };
     fs::create_directory("src.old");
     for (const Case& c : cases) {
-        writeBytes(c.path, "int x;\n");
+        writeBytesTo(c.path, "int x;\n");
         languageTables = markerTables();
         if (!c.installedLanguage.empty()) {
             setLanguage(c.installedLanguage);
@@ -172,8 +154,8 @@ TEST_F(TextFileTest, ExtensionChoosesTheColouringAndTheTables) {
 }
 
 TEST_F(TextFileTest, FailedLoadChangesNothingAndNamesThePath) {
-    writeBytes("doc.cpp", "text\n");
-    writeBytes("quoted.cpp", "text\n");
+    writeBytesTo("doc.cpp", "text\n");
+    writeBytesTo("quoted.cpp", "text\n");
     fs::create_directory("folder.cpp");
     const std::string paths[] = {
         "missing.cpp", "", "folder.cpp", "no-folder/doc.cpp", "\"quoted.cpp\"", "doc.cpp\0x"s,
@@ -212,7 +194,7 @@ TEST_F(TextFileTest, FailedLoadChangesNothingAndNamesThePath) {
 }
 
 TEST_F(TextFileTest, SaveStoresTheEditLineAndWritesCrLfLines) {
-    writeBytes("out.txt", "old text that is longer than the new one\n");
+    writeBytesTo("out.txt", "old text that is longer than the new one\n");
     documentState.lines = {"a\tb", "before paste", "c"};
     documentState.caretRow = 1;
     documentState.editLine = "pasted\r\nq";
@@ -220,7 +202,7 @@ TEST_F(TextFileTest, SaveStoresTheEditLineAndWritesCrLfLines) {
 
     saveFile(window, "out.txt");
 
-    EXPECT_EQ(readBytes("out.txt"), "a\tb\r\npasted\r\r\nq\r\nc\r\n");
+    EXPECT_EQ(readBytesOf("out.txt"), "a\tb\r\npasted\r\r\nq\r\nc\r\n");
     EXPECT_EQ(documentState.lines[1], "pasted\r\nq");
     EXPECT_EQ(namesInFolder(), (std::set<std::string>{"out.txt"}));
     EXPECT_TRUE(fakeHost.messageBoxes.empty());
@@ -231,14 +213,14 @@ TEST_F(TextFileTest, SaveStoresTheEditLineAndWritesCrLfLines) {
 }
 
 TEST_F(TextFileTest, SaveLeavesAnotherFileWithTheTemporaryNameAlone) {
-    writeBytes("out.txt.tessavon-save-0.tmp", "someone else's");
+    writeBytesTo("out.txt.tessavon-save-0.tmp", "someone else's");
     documentState.lines = {"x"};
     documentState.editLine = "x";
 
     saveFile(window, "out.txt");
 
-    EXPECT_EQ(readBytes("out.txt"), "x\r\n");
-    EXPECT_EQ(readBytes("out.txt.tessavon-save-0.tmp"), "someone else's");
+    EXPECT_EQ(readBytesOf("out.txt"), "x\r\n");
+    EXPECT_EQ(readBytesOf("out.txt.tessavon-save-0.tmp"), "someone else's");
     EXPECT_EQ(namesInFolder(), (std::set<std::string>{"out.txt", "out.txt.tessavon-save-0.tmp"}));
 }
 
@@ -247,7 +229,7 @@ TEST_F(TextFileTest, FailedSaveKeepsTheOldFileByteForByte) {
     const std::string oldBytes = "old\r\nbytes\0\xff\n"s;
     for (Fault fault : {Fault::Write, Fault::Replace, Fault::ReadOnly}) {
         resetAllRecords();
-        writeBytes("keep.txt", oldBytes);
+        writeBytesTo("keep.txt", oldBytes);
         fakeHost.failWrite = fault == Fault::Write;
         fakeHost.failReplace = fault == Fault::Replace;
         if (fault == Fault::ReadOnly) {
@@ -259,7 +241,7 @@ TEST_F(TextFileTest, FailedSaveKeepsTheOldFileByteForByte) {
         saveFile(window, "keep.txt");
 
         const int faultNumber = static_cast<int>(fault);
-        EXPECT_EQ(readBytes("keep.txt"), oldBytes) << faultNumber;
+        EXPECT_EQ(readBytesOf("keep.txt"), oldBytes) << faultNumber;
         EXPECT_EQ(namesInFolder(), (std::set<std::string>{"keep.txt"})) << faultNumber;
         EXPECT_EQ(documentState.lines, (Lines{"newer"}));
         ASSERT_EQ(fakeHost.messageBoxes.size(), 1u) << faultNumber;
@@ -314,12 +296,12 @@ TEST_F(TextFileTest, SavedSourceFilesLoadBackAsTheyFirstLoaded) {
         {"empty.txt", ""},
     };
     for (const auto& [name, bytes] : sources) {
-        writeBytes(name, bytes);
+        writeBytesTo(name, bytes);
         ASSERT_TRUE(loadFile(window, name)) << name;
         const Lines firstLoad = documentState.lines;
 
         saveFile(window, name);
-        const std::string saved = readBytes(name);
+        const std::string saved = readBytesOf(name);
         resetAllRecords();
         ASSERT_TRUE(loadFile(window, name)) << name;
 

@@ -1,7 +1,7 @@
 #include "colouring/language_tables.h"
 #include "colouring/token_tables.h"
 #include "tests/unit/support/records.h"
-#include "tests/unit/token_listing.h"
+#include "tests/unit/support/token_listing.h"
 
 #include <gtest/gtest.h>
 

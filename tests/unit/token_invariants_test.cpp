@@ -1,12 +1,14 @@
 #include "colouring/colour_pass.h"
 #include "colouring/language_tables.h"
 #include "colouring/token_tables.h"
+#include "colouring/tokenizer.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -34,8 +36,8 @@ std::vector<std::string> readLines(const std::string& path) {
     return lines;
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
+bool isTokenSeparator(char c) {
+    return std::find(blankChars.begin(), blankChars.end(), c) != blankChars.end();
 }
 
 // Checks what every colour pass must leave, line by line, against the text it was given.
@@ -79,7 +81,7 @@ void expectInvariants(const std::vector<std::string>& lines) {
             }
         }
         for (int column = 0; column < length; ++column) {
-            EXPECT_TRUE(covered[column] || isBlank(line[column])) << "column " << column;
+            EXPECT_TRUE(covered[column] || isTokenSeparator(line[column])) << "column " << column;
         }
     }
 }
@@ -92,22 +94,20 @@ void colourAs(const std::vector<std::string>& lines, const std::string& extensio
     recolourDocument();
 }
 
-TEST_F(TokenInvariantsTest, HoldOnRealSourceFiles) {
+TEST_F(TokenInvariantsTest, HoldOnSourceFiles) {
     struct Source {
         std::string path;
         std::string extension;
     };
     const std::string fixtures = std::string(TESSAVON_FIXTURE_DIR) + "/colouring/";
-    const std::string sources = std::string(TESSAVON_SOURCE_DIR) + "/";
     const Source files[] = {
         {fixtures + "nturl2path.py", "py"},
         {fixtures + "imghdr.py", "py"},
         {fixtures + "ring_buffer.cpp", "cpp"},
         {fixtures + "event_log.js", "js"},
         {fixtures + "LineCounter.java", "java"},
-        {sources + "colouring/tokenizer.cpp", "cpp"},
-        {sources + "colouring/vocabularies.cpp", "cpp"},
-        {sources + "tests/unit/tokenizer_test.cpp", "cpp"},
+        {fixtures + "quoted_cases.cpp", "cpp"},
+        {fixtures + "word_lists.cpp", "cpp"},
         // Another extension keeps the tables in place but applies both comment forms.
         {fixtures + "ring_buffer.cpp", "h"},
         {fixtures + "imghdr.py", "txt"},

@@ -3,7 +3,7 @@
 #include "colouring/tokenizer.h"
 #include "state/document_state.h"
 #include "tests/unit/support/records.h"
-#include "tests/unit/token_listing.h"
+#include "tests/unit/support/token_listing.h"
 
 #include <gtest/gtest.h>
 

@@ -7,19 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 class WindowProcedureTest : public ::testing::Test {
   protected:
     void SetUp() override { resetAllRecords(); }
-
-    static bool allPixelsBlack() {
-        const std::uint32_t* begin = frameBuffer.pixels;
-        const std::uint32_t* end = begin + frameBuffer.clientWidth * frameBuffer.clientHeight;
-        return std::all_of(begin, end, [](std::uint32_t pixel) { return pixel == 0; });
-    }
 
     static void expectHeaderFor(int width, int height) {
         const BitmapInfoHeader& header = frameBuffer.bitmapInfo.bmiHeader;
@@ -42,7 +34,7 @@ TEST_F(WindowProcedureTest, SizeTakesABlackBufferAndDescribesIt) {
     ASSERT_NE(frameBuffer.pixels, nullptr);
     EXPECT_EQ(frameBuffer.clientWidth, 5);
     EXPECT_EQ(frameBuffer.clientHeight, 3);
-    EXPECT_TRUE(allPixelsBlack());
+    EXPECT_TRUE(drawnPixels().empty());
     expectHeaderFor(5, 3);
     fillRect(0, 0, 5, 3, 0xFFFFFF); // the whole block is usable
     EXPECT_EQ(pixelAt(4, 2), 0xFFFFFFu);
@@ -57,7 +49,7 @@ TEST_F(WindowProcedureTest, EverySizeReleasesTheOldBlockAndStartsBlackAlsoForThe
         EXPECT_EQ(fakeHost.livePixelBlocks.front(), frameBuffer.pixels);
         EXPECT_EQ(frameBuffer.clientWidth, size[0]);
         EXPECT_EQ(frameBuffer.clientHeight, size[1]);
-        EXPECT_TRUE(allPixelsBlack()) << size[0] << " x " << size[1];
+        EXPECT_TRUE(drawnPixels().empty()) << size[0] << " x " << size[1];
         expectHeaderFor(size[0], size[1]);
     }
     // The old block goes before the new one is taken, so two never live at once.
@@ -75,7 +67,7 @@ TEST_F(WindowProcedureTest, EmptyClientAreaHasNoBlock) {
 
     handleSize(4, 4); // restored: a new black buffer
     ASSERT_NE(frameBuffer.pixels, nullptr);
-    EXPECT_TRUE(allPixelsBlack());
+    EXPECT_TRUE(drawnPixels().empty());
 }
 
 TEST_F(WindowProcedureTest, FailedAllocationLeavesNothingToDrawInto) {

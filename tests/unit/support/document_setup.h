@@ -9,7 +9,7 @@
 
 // Makes the document these lines with the caret at (row, col) and line row taken as the edit
 // line, as after a store.
-inline void setDocument(std::vector<std::string> lines, int row, int col) {
+inline void setDocument(std::vector<std::string> lines, int row = 0, int col = 0) {
     documentState.lines = std::move(lines);
     documentState.caretRow = row;
     documentState.caretCol = col;

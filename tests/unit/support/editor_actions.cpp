@@ -1,113 +1,93 @@
 #include "tests/unit/support/editor_actions.h"
 
-#include "colouring/colour_pass.h"
-#include "colouring/language_tables.h"
-#include "colouring/token_tables.h"
-#include "document/caret_moves.h"
-#include "document/editing_keys.h"
-#include "document/scroll_rules.h"
-#include "state/document_state.h"
+#include "host/input_messages.h"
+#include "shell/main_loop.h"
+#include "shell/mouse_steps.h"
 #include "state/program_state.h"
+#include "tests/unit/support/fake_host.h"
 
-#include <algorithm>
+#include <cctype>
 
 namespace {
 
-void store() {
-    setLine(documentState.caretRow, documentState.editLine);
+WindowHandle const window = reinterpret_cast<WindowHandle>(0x7e57);
+
+void keyDown(unsigned key, bool ctrl = false) {
+    fakeHost.ctrlHeld = ctrl;
+    handleLoopMessage(window, wmKeyDown, key, 0);
+    fakeHost.ctrlHeld = false;
+}
+
+std::intptr_t positionParam(int x, int y) {
+    return static_cast<std::intptr_t>((static_cast<unsigned>(y) & 0xFFFFu) << 16 |
+                                      (static_cast<unsigned>(x) & 0xFFFFu));
 }
 
 } // namespace
 
-void typeCharacter(char c) {
-    recolourDocument();
-    documentState.editLine.insert(static_cast<std::size_t>(documentState.caretCol), 1, c);
-    ++documentState.caretCol;
-    store();
-    recolourDocument();
+void typeKeyAndCharacter(char c) {
+    // Space and Tab are keys of the key map, which gives them no character of their own.
+    if (c == ' ' || c == '\t') {
+        keyDown(c == ' ' ? vkSpace : vkTab);
+        return;
+    }
+    const auto letter = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
+    keyDown(std::isalpha(letter) ? letterKey(static_cast<char>(letter)) : vkOemComma);
+    handleLoopMessage(window, wmChar, static_cast<unsigned char>(c), 0);
 }
 
 void pressEnter() {
-    insertNewline();
-    recolourDocument();
+    keyDown(vkReturn);
 }
 
 void pressBackspace(bool withCtrl) {
-    deleteBackward(withCtrl);
-    store();
-    recolourDocument();
+    keyDown(vkBack, withCtrl);
 }
 
 void pressDelete(bool withCtrl) {
-    deleteForward(withCtrl);
-    store();
-    recolourDocument();
+    keyDown(vkDelete, withCtrl);
 }
 
 void pressUp() {
-    moveCaretUp();
-    recolourDocument();
+    keyDown(vkUp);
 }
 
 void pressDown() {
-    moveCaretDown();
-    recolourDocument();
+    keyDown(vkDown);
+}
+
+void pressLeft() {
+    keyDown(vkLeft);
+}
+
+void pressRight() {
+    keyDown(vkRight);
 }
 
 void pasteText(const std::string& text) {
-    documentState.editLine.insert(static_cast<std::size_t>(documentState.caretCol), text);
-    documentState.caretCol += static_cast<int>(text.size());
+    fakeHost.clipboardText = text;
+    keyDown(letterKey('V'), true);
 }
 
 void toggleTheme() {
-    viewState.lightTheme = !viewState.lightTheme;
-    recolourDocument();
+    keyDown(letterKey('T'), true);
 }
 
 void toggleColouring() {
-    viewState.colouringEnabled = !viewState.colouringEnabled;
-    recolourDocument();
+    keyDown(letterKey('H'), true);
 }
 
-void leftDragStep(int x, int y) {
-    const int gutter = viewState.showLineNumbers * viewState.gutterWidth;
-    moveCaretToPoint(x - gutter + viewState.scrollCol * cellWidth(),
-                     static_cast<int>(y + viewState.scrollRow * cellHeight()));
-    viewState.blinkCounter = 0;
-    recolourDocument();
+void leftDragFrame(int x, int y) {
+    handleLoopMessage(window, wmMouseMove, 0, positionParam(x, y));
+    handleLoopMessage(window, wmLButtonDown, 0, positionParam(x, y));
+    dragCaretToMouse();
 }
 
 void rightClickCycle(int x, int y) {
-    if (!viewState.colouringEnabled) {
-        return;
-    }
-    const int row = static_cast<int>(y / cellHeight() + viewState.scrollRow);
-    const int col = (x - viewState.showLineNumbers * (viewState.gutterWidth - 6)) / cellWidth() +
-                    viewState.scrollCol;
-    if (row < 0 || static_cast<std::size_t>(row) >= tokenTables.tokenTexts.size()) {
-        return;
-    }
-    const auto& texts = tokenTables.tokenTexts[static_cast<std::size_t>(row)];
-    const auto& columns = tokenTables.tokenColumns[static_cast<std::size_t>(row)];
-    for (std::size_t j = 0; j < texts.size(); ++j) {
-        if (columns[2 * j] <= col && col <= columns[2 * j + 1]) {
-            const std::string word = texts[j];
-            auto& keywords = languageTables.keywords;
-            auto& libraryNames = languageTables.libraryNames;
-            if (auto at = std::find(libraryNames.begin(), libraryNames.end(), word);
-                at != libraryNames.end()) {
-                libraryNames.erase(at);
-                if (std::find(keywords.begin(), keywords.end(), word) == keywords.end()) {
-                    keywords.push_back(word);
-                }
-            } else if (auto in = std::find(keywords.begin(), keywords.end(), word);
-                       in != keywords.end()) {
-                keywords.erase(in);
-            } else {
-                libraryNames.push_back(word);
-            }
-            recolourDocument();
-            return;
-        }
-    }
+    handleLoopMessage(window, wmMouseMove, 0, positionParam(x, y));
+    handleLoopMessage(window, wmRButtonDown, 0, positionParam(x, y));
+    cycleWordUnderMouse();
+    rememberRightButton();
+    handleLoopMessage(window, wmRButtonUp, 0, positionParam(x, y));
+    rememberRightButton();
 }

@@ -2,17 +2,21 @@
 
 #include <string>
 
-// Input as the user gives it, each with the colour passes the editor runs for it. The tests and
-// the benchmarks drive the editor through these.
+// Input as the user gives it, handed to the main loop's real message handler and frame steps
+// as the Win32 edge hands it over. The differential test and the benchmarks drive the editor
+// through these.
 
-// A character key: the key press that falls through (one colour pass), then the character.
-void typeCharacter(char c);
+// A character key: its key press, which falls through to a colour pass, then its WM_CHAR;
+// Space and Tab: their keys.
+void typeKeyAndCharacter(char c);
 
 void pressEnter();
 void pressBackspace(bool withCtrl);
 void pressDelete(bool withCtrl);
 void pressUp();
 void pressDown();
+void pressLeft();
+void pressRight();
 
 // Ctrl+V with text on the clipboard; no store follows.
 void pasteText(const std::string& text);
@@ -20,8 +24,10 @@ void pasteText(const std::string& text);
 void toggleTheme();     // Ctrl+T
 void toggleColouring(); // Ctrl+H
 
-// A frame's left-drag step with the button held at window position (x, y).
-void leftDragStep(int x, int y);
+// One frame's mouse steps with the left button held at window position (x, y): the drag and
+// its colour pass.
+void leftDragFrame(int x, int y);
 
-// The right-click cycle of the word at window position (x, y).
+// A right press at window position (x, y), the frame step that cycles the word under it, and
+// the release.
 void rightClickCycle(int x, int y);

@@ -22,8 +22,9 @@ std::string readClipboardText() {
     return fakeHost.clipboardText;
 }
 
-std::string chooseFileToOpen(WindowHandle) {
+std::string chooseFileToOpen(WindowHandle owner) {
     ++fakeHost.openDialogs;
+    fakeHost.openDialogOwner = owner;
     return fakeHost.openDialogPath;
 }
 
@@ -32,6 +33,7 @@ void playEmbeddedSound() {
 }
 
 bool isCtrlHeld() {
+    ++fakeHost.ctrlQueries;
     return fakeHost.ctrlHeld;
 }
 

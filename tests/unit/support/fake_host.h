@@ -29,7 +29,9 @@ struct FakeHost {
     std::vector<std::string> captions;
     int clipboardReads = 0;
     int openDialogs = 0;
+    WindowHandle openDialogOwner = nullptr; // of the last one
     int soundsPlayed = 0;
+    int ctrlQueries = 0;
     std::vector<std::uint32_t*> livePixelBlocks;
     std::size_t mostLivePixelBlocks = 0; // the most that were alive at one time
 };

@@ -13,6 +13,20 @@ std::filesystem::path makeScratchFolder(const std::string& prefix) {
     return folder;
 }
 
+void ScratchFolderTest::SetUp() {
+    folder = makeScratchFolder(
+        std::string("tessavon-") +
+        ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name());
+    previousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+}
+
+void ScratchFolderTest::TearDown() {
+    std::filesystem::current_path(previousFolder);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
 void writeBytesTo(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+// The mouse's steps of a frame. The mouse messages only record the position and the buttons;
+// what they do to the document happens here, once per frame, after the scroll update.
+
+// While the left button is held: the caret goes to the cell under the mouse, the blink
+// restarts and the document is recoloured, on every frame, moved or not.
+void dragCaretToMouse();
+
+struct TokenHit {
+    int row;
+    int token;
+};
+
+// The token of the colour pass under the mouse, if any. Columns are counted from where the
+// line stripes begin, gutterWidth - 6 with line numbers on, not from where the text begins.
+std::optional<TokenHit> tokenUnderMouse();
+
+// On the frame that finds the right button down after one that found it up, and only while
+// colouring is on: the word under the mouse moves one place along its class cycle, and the
+// document is recoloured. A press on no token changes nothing.
+void cycleWordUnderMouse();
