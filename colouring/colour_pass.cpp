@@ -86,9 +86,10 @@ void resizeTables(std::size_t lineCount) {
 void redoEveryLine(CommentRules comments, const TokenClassifier& classifier,
                    const Palette& palette) {
     const std::vector<std::string>& lines = documentState.lines;
+    const LineTokenizer tokenizer(comments, classifier);
     resizeTables(lines.size());
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        tokenizeRow(k, lines[k], comments, classifier);
+        tokenizer.tokenizeRow(k, lines[k]);
         colourRow(k, palette);
     }
 }
@@ -187,8 +188,11 @@ bool followChanges(CommentRules comments, const TokenClassifier& classifier,
                      palette);
     }
     const std::vector<std::string>& lines = documentState.lines;
-    for (std::size_t row : stale) {
-        tokenizeRow(row, lines[row], comments, classifier);
+    if (!stale.empty()) {
+        const LineTokenizer tokenizer(comments, classifier);
+        for (std::size_t row : stale) {
+            tokenizer.tokenizeRow(row, lines[row]);
+        }
     }
     if (viewState.lightTheme != lastPass.lightTheme) {
         for (std::size_t k = 0; k < lines.size(); ++k) {

@@ -27,14 +27,16 @@
 
 namespace {
 
-enum class ScanState { Code, DoubleQuote, SingleQuote, Comment };
-
 struct ScannedToken {
     int first;
     int last;
     int length;
     TokenClass tokenClass;
 };
+
+// The entries of the line being scanned are rebuilt from this, so the scan itself never grows
+// a table entry one token at a time.
+std::vector<ScannedToken> scratchTokens;
 
 bool isTokenSeparator(char c) {
     for (char blank : blankChars) {
@@ -45,79 +47,22 @@ bool isTokenSeparator(char c) {
     return false;
 }
 
-void scanLine(const std::string& line, CommentRules comments, const TokenClassifier& classifier,
-              std::vector<ScannedToken>& tokens) {
-    tokens.clear();
-    const int length = static_cast<int>(line.size());
-    const char* text = line.data();
-    int column = 0;
-    int tokenStart = 0;
-    ScanState state = ScanState::Code;
+// Inside a literal or comment from column on: a backslash takes the character after it, and
+// the scan stops at the closing quote (none for a comment). Returns the column of the closing
+// quote, or a column at or past the end; past it by one when a backslash ended the line.
+// A comment passes noClosing, which no character matches.
+constexpr int noClosing = -1;
 
-    const auto closeWord = [&] {
-        if (column > tokenStart) {
-            const int wordLength = column - tokenStart;
-            tokens.push_back({tokenStart, column - 1, wordLength,
-                              classifier.classOf(std::string_view(
-                                  text + tokenStart, static_cast<std::size_t>(wordLength)))});
-        }
-    };
-    const auto open = [&](ScanState opened) {
-        closeWord();
-        tokenStart = column;
-        column += 1;
-        state = opened;
-    };
-
+int skipLiteral(const char* text, int column, int length, int closing) {
     while (column < length) {
         const char c = text[column];
-        if (state != ScanState::Code) {
-            const bool closes = (state == ScanState::DoubleQuote && c == '"') ||
-                                (state == ScanState::SingleQuote && c == '\'');
-            if (closes) {
-                tokens.push_back({tokenStart, column, column - tokenStart + 1, Literal});
-                tokenStart = column + 1;
-                column += 1;
-                state = ScanState::Code;
-            } else if (c == '\\') {
-                column += 2;
-            } else {
-                column += 1;
-            }
-        } else if (c == '"') {
-            open(ScanState::DoubleQuote);
-        } else if (c == '\'') {
-            open(ScanState::SingleQuote);
-        } else if (comments.slashes && c == '/' && column + 1 < length && text[column + 1] == '/') {
-            open(ScanState::Comment);
-        } else if (comments.hash && c == '#') {
-            open(ScanState::Comment);
-        } else if (classifier.isOperatorChar(c)) {
-            closeWord();
-            tokens.push_back({column, column, 1, classifier.classOf(std::string_view(&c, 1))});
-            tokenStart = column + 1;
-            column += 1;
-        } else if (isTokenSeparator(c)) {
-            closeWord();
-            tokenStart = column + 1;
-            column += 1;
-        } else {
-            column += 1;
+        if (static_cast<unsigned char>(c) == closing) {
+            return column;
         }
+        column += c == '\\' ? 2 : 1;
     }
-    if (state == ScanState::Code) {
-        closeWord();
-        return;
-    }
-    // A backslash that ends the line inside a literal or comment steps past the end: it is
-    // counted by the last column but left out of the text.
-    const int textLength = (column > length ? length - 1 : length) - tokenStart;
-    tokens.push_back({tokenStart, length - 1, textLength, Literal});
+    return column;
 }
-
-// The entries of the line being scanned are rebuilt from this, so the scan itself never grows
-// a table entry one token at a time.
-std::vector<ScannedToken> scratchTokens;
 
 } // namespace
 
@@ -125,15 +70,99 @@ CommentRules commentRulesFor(const std::string& extension) {
     return {extension != "py", extension != "js"};
 }
 
-void tokenizeRow(std::size_t row, const std::string& line, CommentRules comments,
-                 const TokenClassifier& classifier) {
-    scanLine(line, comments, classifier, scratchTokens);
+// The kinds follow the order of the tests in code: quotes first, then the comment starts the
+// extension allows, then the operator characters, then the blanks.
+LineTokenizer::LineTokenizer(CommentRules comments, const TokenClassifier& classifier)
+    : classifier_(classifier) {
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        Kind kind = Kind::Word;
+        if (c == '"') {
+            kind = Kind::DoubleQuote;
+        } else if (c == '\'') {
+            kind = Kind::SingleQuote;
+        } else if (comments.slashes && c == '/') {
+            kind = Kind::Slash; // a comment when a second slash follows, else as below
+        } else if (comments.hash && c == '#') {
+            kind = Kind::Hash;
+        } else if (classifier.isOperatorChar(c)) {
+            kind = Kind::Operator;
+        } else if (isTokenSeparator(c)) {
+            kind = Kind::Blank;
+        }
+        kinds_[b] = kind;
+    }
+    slashKind_ = classifier.isOperatorChar('/') ? Kind::Operator : Kind::Word;
+}
+
+void LineTokenizer::tokenizeRow(std::size_t row, const std::string& line) const {
+    std::vector<ScannedToken>& tokens = scratchTokens;
+    tokens.clear();
+    const int length = static_cast<int>(line.size());
+    const char* text = line.data();
+    const auto classOf = [&](int first, int count) {
+        return classifier_.classOf(std::string_view(text + first, static_cast<std::size_t>(count)));
+    };
+    const auto literal = [&](int first, int closing) {
+        const int end = skipLiteral(text, first + 1, length, closing);
+        if (end < length) {
+            tokens.push_back({first, end, end - first + 1, Literal});
+            return end + 1;
+        }
+        // Open to the end of the line; a backslash that ends it is counted, not kept.
+        tokens.push_back(
+            {first, length - 1, (end > length ? length - 1 : length) - first, Literal});
+        return length;
+    };
+
+    int column = 0;
+    while (column < length) {
+        const char c = text[column];
+        Kind kind = kindOf(c);
+        if (kind == Kind::Slash) {
+            if (opensComment(text, column, length)) {
+                // The second slash is the comment's first content character.
+                column = literal(column, noClosing);
+                continue;
+            }
+            kind = slashKind_;
+        }
+        switch (kind) {
+        case Kind::Word: {
+            const int first = column;
+            do {
+                ++column;
+            } while (column < length && continuesWord(text, column, length));
+            tokens.push_back({first, column - 1, column - first, classOf(first, column - first)});
+            break;
+        }
+        case Kind::Blank:
+            ++column;
+            break;
+        case Kind::Operator:
+            tokens.push_back({column, column, 1, classOf(column, 1)});
+            ++column;
+            break;
+        case Kind::DoubleQuote:
+            column = literal(column, '"');
+            break;
+        case Kind::SingleQuote:
+            column = literal(column, '\'');
+            break;
+        case Kind::Hash:
+            column = literal(column, noClosing);
+            break;
+        case Kind::Slash:
+            break;
+        }
+    }
+
     std::vector<std::string>& texts = tokenTables.tokenTexts[row];
     std::vector<int>& classes = tokenTables.tokenClasses[row];
     std::vector<int>& columns = tokenTables.tokenColumns[row];
     // The entry's strings are written over rather than made anew, so a pass over lines that
     // changed little needs hardly any memory of its own.
-    const std::size_t count = scratchTokens.size();
+    const std::size_t count = tokens.size();
     if (texts.size() > count) {
         texts.resize(count);
     }
@@ -141,13 +170,13 @@ void tokenizeRow(std::size_t row, const std::string& line, CommentRules comments
     columns.resize(2 * count);
     texts.reserve(count);
     for (std::size_t j = 0; j < count; ++j) {
-        const ScannedToken& token = scratchTokens[j];
-        const std::string_view text(line.data() + token.first,
-                                    static_cast<std::size_t>(token.length));
+        const ScannedToken& token = tokens[j];
+        const std::string_view tokenText(text + token.first,
+                                         static_cast<std::size_t>(token.length));
         if (j < texts.size()) {
-            texts[j].assign(text);
+            texts[j].assign(tokenText);
         } else {
-            texts.emplace_back(text);
+            texts.emplace_back(tokenText);
         }
         classes[j] = token.tokenClass;
         columns[2 * j] = token.first;
@@ -159,12 +188,12 @@ void tokenizeDocument() {
     forgetColourPassCache();
     const std::vector<std::string>& lines = documentState.lines;
     const CommentRules comments = commentRulesFor(documentState.fileExtension);
-    const TokenClassifier& classifier = classifierForLanguageTables();
+    const LineTokenizer tokenizer(comments, classifierForLanguageTables());
     tokenTables.tokenTexts.resize(lines.size());
     tokenTables.tokenClasses.resize(lines.size());
     tokenTables.tokenColumns.resize(lines.size());
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        tokenizeRow(k, lines[k], comments, classifier);
+        tokenizer.tokenizeRow(k, lines[k]);
     }
     tokenTables.pendingToken.clear();
 }
