@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the three builds (native, sanitizers, Windows) and runs every test: the unit tests
-# natively and under the sanitizers, and the end-to-end tests of tessavon.exe under Wine.
+# Builds the four builds (native, sanitizers, Windows, the Release benchmarks) and runs every
+# test: the unit tests natively and under the sanitizers, and the end-to-end tests of
+# tessavon.exe under Wine. Every benchmark then runs once, briefly and on a smaller large file,
+# so that none of them rots; their figures are printed and not judged.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -17,3 +19,7 @@ cmake --build --preset sanitize -j "$jobs"
 
 ctest --preset sanitize -j "$jobs"
 ctest --preset native -j "$jobs"
+
+cmake --preset bench
+cmake --build --preset bench -j "$jobs"
+TESSAVON_BENCH_SMOKE=1 build/bench/bench/tessavon_benchmarks --benchmark_min_time=0.001
