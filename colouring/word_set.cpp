@@ -12,8 +12,14 @@ std::size_t hashOf(std::string_view text) {
     return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
-std::uint64_t lengthBit(std::size_t length) {
-    return std::uint64_t{1} << (length < 63 ? length : 63);
+// The word of lengthAndFirstByte_ and the bit in it for a text.
+std::size_t pairWord(std::string_view text) {
+    const std::size_t length = text.size() < 63 ? text.size() : 63;
+    return length * 4 + static_cast<unsigned char>(text[0]) / 64;
+}
+
+std::uint64_t pairBit(std::string_view text) {
+    return std::uint64_t{1} << (static_cast<unsigned char>(text[0]) % 64);
 }
 
 } // namespace
@@ -23,8 +29,7 @@ void WordSet::assign(const std::vector<std::string>& words) {
     slots_.assign(std::bit_ceil(words.size() * 2 + 2), std::string_view());
     count_ = 0;
     hasEmptyWord_ = false;
-    lengths_ = 0;
-    firstBytes_ = {};
+    lengthAndFirstByte_ = {};
     const std::size_t mask = slots_.size() - 1;
     for (const std::string& word : words) {
         if (word.empty()) {
@@ -39,16 +44,12 @@ void WordSet::assign(const std::vector<std::string>& words) {
             slots_[slot] = word;
             ++count_;
         }
-        lengths_ |= lengthBit(word.size());
-        const auto first = static_cast<unsigned char>(word[0]);
-        firstBytes_[first / 64] |= std::uint64_t{1} << (first % 64);
+        lengthAndFirstByte_[pairWord(word)] |= pairBit(word);
     }
 }
 
 bool WordSet::mayContain(std::string_view text) const {
-    const auto first = static_cast<unsigned char>(text[0]);
-    return (lengths_ & lengthBit(text.size())) != 0 &&
-           (firstBytes_[first / 64] & (std::uint64_t{1} << (first % 64))) != 0;
+    return (lengthAndFirstByte_[pairWord(text)] & pairBit(text)) != 0;
 }
 
 bool WordSet::contains(std::string_view text) const {

@@ -21,8 +21,7 @@ class WordSet {
     std::vector<std::string_view> slots_; // an empty view is a free slot
     std::size_t count_ = 0;
     bool hasEmptyWord_ = false;
-    // Which lengths (64 and over share the last bit) and which first bytes the words have: most
-    // texts fail one of the two, and then no hash is needed.
-    std::uint64_t lengths_ = 0;
-    std::array<std::uint64_t, 4> firstBytes_{};
+    // Which pairs of length (63 and over as one) and first byte the words have: most texts
+    // have a pair that no word has, and then no hash is needed.
+    std::array<std::uint64_t, 64 * 4> lengthAndFirstByte_{};
 };

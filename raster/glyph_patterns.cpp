@@ -1,6 +1,7 @@
 #include "raster/glyph_patterns.h"
 
 #include "raster/bitmap_font.h"
+#include "raster/frame_buffer.h"
 
 #include <array>
 
@@ -14,6 +15,7 @@ struct GlyphPatterns {
     int area = 0;
     std::vector<bool> bits;
 
+    std::ptrdiff_t stride = 0;            // the buffer width the offsets are for
     std::vector<std::size_t> firstSetBit; // per glyph, and one past the last
     std::vector<SetBit> setBits;
     std::array<int, 256> glyphOf{};
@@ -51,18 +53,32 @@ void makeFrom(const BitmapFont& font) {
         for (int i = 0; i < font.glyphArea; ++i) {
             if (font.glyphBits[g * area + static_cast<std::size_t>(i)]) {
                 patterns.setBits.push_back({static_cast<std::uint16_t>(i % font.glyphWidth),
-                                            static_cast<std::uint16_t>(i / font.glyphWidth), i});
+                                            static_cast<std::uint16_t>(i / font.glyphWidth), i, 0});
             }
         }
     }
     patterns.firstSetBit.push_back(patterns.setBits.size());
 }
 
+// Rows are stored bottom-up, so a pixel further down the window lies one width earlier.
+void placeFor(std::ptrdiff_t stride) {
+    for (SetBit& bit : patterns.setBits) {
+        bit.offset = bit.col - static_cast<std::ptrdiff_t>(bit.row) * stride;
+    }
+    patterns.stride = stride;
+}
+
 } // namespace
 
 GlyphPatternScope::GlyphPatternScope() {
-    if (openScopes++ == 0 && !madeFrom(bitmapFont)) {
+    if (openScopes++ > 0) {
+        return;
+    }
+    if (!madeFrom(bitmapFont)) {
         makeFrom(bitmapFont);
+        placeFor(frameBuffer.clientWidth);
+    } else if (patterns.stride != frameBuffer.clientWidth) {
+        placeFor(frameBuffer.clientWidth);
     }
 }
 

@@ -15,6 +15,9 @@ struct SetBit {
     std::uint16_t col;
     std::uint16_t row;
     int bitNumber; // i within the glyph, which the wave colour follows
+    // Where the pixel of a zoom-1 square lies in frameBuffer.pixels relative to the cell's
+    // top-left pixel, for the buffer's width when the scope opened.
+    std::ptrdiff_t offset;
 };
 
 class GlyphPatternScope {

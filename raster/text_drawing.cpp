@@ -109,8 +109,10 @@ const std::vector<SetBit>& testedSetBits(std::size_t firstBit) {
     setBits.clear();
     for (int i = 0; i < font.glyphArea; ++i) {
         if (font.glyphBits[firstBit + static_cast<std::size_t>(i)]) {
-            setBits.push_back({static_cast<std::uint16_t>(i % font.glyphWidth),
-                               static_cast<std::uint16_t>(i / font.glyphWidth), i});
+            const int col = i % font.glyphWidth;
+            const int row = i / font.glyphWidth;
+            setBits.push_back({static_cast<std::uint16_t>(col), static_cast<std::uint16_t>(row), i,
+                               col - static_cast<std::ptrdiff_t>(row) * frameBuffer.clientWidth});
         }
     }
     return setBits;
