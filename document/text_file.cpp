@@ -77,9 +77,12 @@ std::string unusedTemporaryPath(const std::string& target) {
     return {};
 }
 
+// The file's bytes go out a piece of about this size at a time.
+constexpr std::size_t savePieceBytes = std::size_t{1} << 20;
+
 // Writes the whole document beside the target and only then moves it over the target, so a
 // failure at any step leaves the old file as it was.
-bool replaceWithBytes(const std::string& target, const std::string& bytes) {
+bool replaceWithLines(const std::string& target, const std::vector<std::string>& lines) {
     if (isRejectedName(target) || isReadOnlyFile(target)) {
         return false;
     }
@@ -87,7 +90,15 @@ bool replaceWithBytes(const std::string& target, const std::string& bytes) {
     if (temporary.empty()) {
         return false;
     }
-    if (writeFileBytes(temporary, bytes) && replaceFile(temporary, target)) {
+    std::string piece;
+    piece.reserve(savePieceBytes + 4096);
+    std::size_t next = 0;
+    const auto nextPiece = [&]() -> std::string_view {
+        piece.clear();
+        next = appendFileBytes(lines, next, piece, savePieceBytes);
+        return piece;
+    };
+    if (writeFilePieces(temporary, nextPiece) && replaceFile(temporary, target)) {
         return true;
     }
     removeFile(temporary);
@@ -118,7 +129,7 @@ bool loadFile(WindowHandle hwnd, const std::string& path) {
 
 void saveFile(WindowHandle hwnd, std::string path) {
     setLine(documentState.caretRow, documentState.editLine);
-    if (!replaceWithBytes(path, bytesFromLines(documentState.lines))) {
+    if (!replaceWithLines(path, documentState.lines)) {
         showMessageBox(hwnd, "Uh oh, could not save " + path + "! Nothing on disk was changed.",
                        "Info", MessageBoxButtons::Ok);
     }

@@ -63,28 +63,28 @@ std::string bytesFromLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         size += line.size() + 2;
     }
-    std::string bytes(size, '\0');
-    std::size_t used = 0;
-    const auto put = [&](const char* data, std::size_t count) {
-        if (used + count > bytes.size()) {
-            bytes.resize(std::max(used + count, bytes.size() + bytes.size() / 2));
-        }
-        std::memcpy(bytes.data() + used, data, count);
-        used += count;
-    };
-    for (const std::string& line : lines) {
+    std::string bytes;
+    bytes.reserve(size);
+    appendFileBytes(lines, 0, bytes, std::string::npos);
+    return bytes;
+}
+
+std::size_t appendFileBytes(const std::vector<std::string>& lines, std::size_t first,
+                            std::string& bytes, std::size_t limit) {
+    std::size_t k = first;
+    for (; k < lines.size() && bytes.size() < limit; ++k) {
+        const std::string& line = lines[k];
         const char* at = line.data();
         const char* const end = at + line.size();
         while (
             const auto* lineFeed = static_cast<const char*>(
                 at == end ? nullptr : std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
-            put(at, static_cast<std::size_t>(lineFeed - at));
-            put("\r\n", 2);
+            bytes.append(at, lineFeed);
+            bytes += "\r\n";
             at = lineFeed + 1;
         }
-        put(at, static_cast<std::size_t>(end - at));
-        put("\r\n", 2);
+        bytes.append(at, end);
+        bytes += "\r\n";
     }
-    bytes.resize(used);
-    return bytes;
+    return k;
 }

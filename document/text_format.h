@@ -19,3 +19,8 @@ void linesFromBytesInto(std::string_view bytes, std::vector<std::string>& lines)
 // The file bytes of lines: every line followed by CR LF, every LF inside a line as CR LF,
 // nothing else translated.
 std::string bytesFromLines(const std::vector<std::string>& lines);
+
+// The same bytes a part at a time: appends to bytes those of lines from first on, stopping after
+// the line that brings bytes to at least limit; returns the first line not appended.
+std::size_t appendFileBytes(const std::vector<std::string>& lines, std::size_t first,
+                            std::string& bytes, std::size_t limit);

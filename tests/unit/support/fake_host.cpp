@@ -54,16 +54,18 @@ void releasePixels(std::uint32_t* pixels) {
     std::free(pixels);
 }
 
-bool writeFileBytes(const std::string& path, const std::string& bytes) {
+bool writeFilePieces(const std::string& path, const std::function<std::string_view()>& nextPiece) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
         return false;
     }
-    if (fakeHost.failWrite) {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
-        return false;
+    for (std::string_view piece = nextPiece(); !piece.empty(); piece = nextPiece()) {
+        if (fakeHost.failWrite) {
+            out.write(piece.data(), static_cast<std::streamsize>(piece.size() / 2));
+            return false;
+        }
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
     }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     return static_cast<bool>(out);
 }

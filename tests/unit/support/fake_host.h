@@ -20,7 +20,7 @@ struct FakeHost {
     std::string openDialogPath; // "" stands for Cancel
     bool ctrlHeld = false;
     bool failAllocation = false;
-    bool failWrite = false;   // writeFileBytes writes half of the bytes, then fails
+    bool failWrite = false;   // writeFilePieces writes half of the first piece, then fails
     bool failReplace = false; // replaceFile fails and leaves both files alone
     std::vector<std::string> readOnlyFiles;
 
