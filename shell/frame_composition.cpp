@@ -53,7 +53,7 @@ void drawBackgroundAndStripes() {
     const int width = frameBuffer.clientWidth;
     const int height = frameBuffer.clientHeight;
     const int background = themeColours().background;
-    const int left = viewState.showLineNumbers ? viewState.gutterWidth - gutterMargin : 0;
+    const int left = stripesLeftEdge();
     const int pulse = stripePulse();
     const int stripeHeight = cellHeight();
     const int rowCount =
@@ -139,6 +139,10 @@ void drawColouredLine(int row) {
 void computeGutterWidth() {
     const int digits = static_cast<int>(std::to_string(documentState.lines.size()).size());
     viewState.gutterWidth = (cellWidth() * digits + gutterPadding) * viewState.showLineNumbers;
+}
+
+int stripesLeftEdge() {
+    return viewState.showLineNumbers ? viewState.gutterWidth - gutterMargin : 0;
 }
 
 void composeFrame() {

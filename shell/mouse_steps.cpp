@@ -6,6 +6,7 @@
 #include "document/caret_moves.h"
 #include "document/scroll_rules.h"
 #include "raster/int_range.h"
+#include "shell/frame_composition.h"
 #include "shell/main_loop.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
@@ -37,8 +38,7 @@ std::optional<TokenHit> tokenUnderMouse() {
         static_cast<std::size_t>(row) >= tokenTables.tokenColumns.size()) {
         return std::nullopt;
     }
-    const long long stripeStart = viewState.showLineNumbers ? viewState.gutterWidth - 6LL : 0;
-    const double x = static_cast<double>(mouseState.mouseX - stripeStart);
+    const double x = static_cast<double>(mouseState.mouseX - stripesLeftEdge());
     const int col = truncateToInt(x / cellWidth() + viewState.scrollCol);
 
     const std::vector<int>& columns = tokenTables.tokenColumns[static_cast<std::size_t>(row)];

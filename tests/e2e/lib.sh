@@ -352,6 +352,25 @@ e2e_wheel() {
     xdotool click --repeat "$2" --delay 20 "$button"
 }
 
+# e2e_write_ragged_lines FILE: 100 lines, line i holding i mod 16 + 1 cells of text, so that the
+# length of a row's text tells which line stands there (with e2e_shows_ragged_line_at).
+e2e_write_ragged_lines() {
+    local i
+    for ((i = 0; i < 100; i++)); do
+        printf "%$((i % 16 + 1))s\n" '' | tr ' ' x
+    done >"$1"
+}
+
+# e2e_shows_ragged_line_at WINDOW Y LINE: with the block font at the start scale (cells of 16)
+# and the dark theme, the pixel row Y shows LINE's length of text, then its stripe. The caret is
+# on line 0.
+e2e_shows_ragged_line_at() {
+    local cell=16 length=$(($3 % 16 + 1)) stripe=191919
+    (($3 == 0)) && stripe=333333
+    e2e_screenshot "$1"
+    e2e_pixel_is $(((length - 1) * cell + 8)) "$2" eeeeee && e2e_pixel_is $((length * cell + 8)) "$2" $stripe
+}
+
 # Keyboard and files --------------------------------------------------------------------------
 
 # e2e_type TEXT WINDOW: types TEXT into a window, as WM_KEYDOWN and WM_CHAR for each character.

@@ -7,18 +7,13 @@
 source "$(dirname "$0")/lib.sh"
 e2e_case_begin
 e2e_write_block_font "$CASE_DIR/font.txt"
-for ((i = 0; i < 100; i++)); do
-    printf "%$((i % 16 + 1))s\n" '' | tr ' ' x
-done >"$CASE_DIR/lines.txt"
+e2e_write_ragged_lines "$CASE_DIR/lines.txt"
 
-cell=16 text=eeeeee caret_row_stripe=333333 other_stripe=191919 background=000000
+cell=16 text=eeeeee
 
 # shows_line_at Y LINE: the pixel row Y shows LINE's length of text, then its stripe.
 shows_line_at() {
-    local length=$(($2 % 16 + 1)) y=$1 stripe=$other_stripe
-    (($2 == 0)) && stripe=$caret_row_stripe
-    e2e_screenshot "$MAIN_WINDOW"
-    e2e_pixel_is $(((length - 1) * cell + 8)) "$y" $text && e2e_pixel_is $((length * cell + 8)) "$y" $stripe
+    e2e_shows_ragged_line_at "$MAIN_WINDOW" "$1" "$2"
 }
 
 e2e_start_editor lines.txt

@@ -173,6 +173,17 @@ TEST_F(CtrlShortcutsTest, CtrlSWithoutAFileNamesItByTheFirstLine) {
     EXPECT_EQ(readBytesOf("ut.txt"), "ut.txt\r\nbody\r\n");
 }
 
+TEST_F(CtrlShortcutsTest, CtrlSWithoutAFileAndAnEmptyFirstLineWritesNothing) {
+    setDocument({"", "body"}, 1, 4);
+    fakeHost.clipboardText = "!";
+    pressCtrl('V');
+    EXPECT_FALSE(pressCtrl('S'));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(documentState.lines, (Lines{"", "body!"})) << "the edit line is stored all the same";
+    ASSERT_EQ(fakeHost.messageBoxes.size(), 1u) << "the failed save is reported, as any is";
+    EXPECT_EQ(fakeHost.messageBoxes[0].title, "Info");
+}
+
 TEST_F(CtrlShortcutsTest, CtrlSAfterAPasteOnLineZeroUsesTheNameFromBeforeThePaste) {
     setDocument({"a.txt"}, 0, 5);
     fakeHost.clipboardText = "b";

@@ -179,6 +179,41 @@ TEST_F(KeyMapTest, RightwardKeysMoveTheViewByTheirRule) {
     }
 }
 
+// A minimised or very narrow window leaves less room than the gutter: the caret cell's edge
+// can only come to lie left of 0, so the view moves well past the caret.
+TEST_F(KeyMapTest, RightwardRulesInAWindowNarrowerThanTheGutter) {
+    viewState.showLineNumbers = true;
+    viewState.gutterWidth = 50;
+    struct Case {
+        const char* what;
+        int clientWidth;
+        unsigned key;
+        bool ctrl;
+        int col;
+        int expectedCol;
+        int expectedScrollCol;
+    };
+    const Case cases[] = {
+        // 50 + (10 - s) x 16 > 0 while s < 14: at 13 the edge is still at 2.
+        {"Space, minimised", 0, vkSpace, false, 8, 9, 14},
+        // 50 + (13 - s) x 16 > 30 while s < 15.
+        {"Tab, narrow", 30, vkTab, false, 8, 12, 15},
+        // 50 + (14 - s) x 16 > 0 while s < 18: the left edge at -14.
+        {"Ctrl+Right, minimised", 0, vkRight, true, 0, 14, 18},
+        // 50 + (14 - s) x 16 > 2 while s < 17: at 17 the left edge is at 2, on the window's edge.
+        {"Ctrl+Right, narrow", 2, vkRight, true, 0, 14, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frameBuffer.clientWidth = c.clientWidth;
+        viewState.scrollCol = 0;
+        setDocument({std::string(14, 'a')}, 0, c.col);
+        pressKey(c.key, c.ctrl);
+        EXPECT_EQ(documentState.caretCol, c.expectedCol);
+        EXPECT_EQ(viewState.scrollCol, c.expectedScrollCol);
+    }
+}
+
 TEST_F(KeyMapTest, LeftAndRightStayOnTheLineAndStoreNothing) {
     struct Case {
         const char* what;

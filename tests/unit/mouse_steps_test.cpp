@@ -199,6 +199,7 @@ TEST_F(MouseStepsTest, WithLineNumbersColumnsCountFromWhereTheStripesBegin) {
 
     viewState.scrollCol = 2;
     EXPECT_EQ(hitToken(28, 0), 2);
+    EXPECT_EQ(hitToken(20, 0), 1);     // x' -8: the sum -0.5 + 2 is truncated, not the quotient
     viewState.showLineNumbers = false; // the gutter width is ignored without line numbers
     EXPECT_EQ(hitToken(16, 0), 3);
 }

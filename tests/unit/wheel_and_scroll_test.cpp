@@ -72,6 +72,30 @@ TEST_F(WheelAndScrollTest, StepModeStopsWhereTheLastLineLeavesOneEmptyRow) {
     EXPECT_EQ(rows.back(), 81.0f);
 }
 
+TEST_F(WheelAndScrollTest, StepModeStopsInWindowsOfAnyHeight) {
+    struct Case {
+        int clientHeight;
+        float scrollRow;
+        float expected;
+    };
+    const Case cases[] = {
+        {336, 79.0f, 80.0f}, // 21 whole rows: the stop is 100 + 1 - 21
+        {336, 80.0f, 80.0f},
+        // 20.625 rows: 0.625 of a row further down than the smooth stop at 79.375.
+        {330, 79.0f, 80.0f},
+        {330, 80.0f, 80.0f},
+        // A row left fractional by smooth scrolling steps back by whole rows: 81.5, then 80.5.
+        {320, 80.5f, 80.5f},
+        {330, 79.5f, 79.5f},
+    };
+    for (const Case& c : cases) {
+        frameBuffer.clientHeight = c.clientHeight;
+        viewState.scrollRow = c.scrollRow;
+        wheel(notchDown);
+        EXPECT_EQ(viewState.scrollRow, c.expected) << c.clientHeight << " " << c.scrollRow;
+    }
+}
+
 TEST_F(WheelAndScrollTest, StepModeCannotScrollADocumentThatFits) {
     setDocument(linesOfLength(10, 3), 0, 0);
     wheel(notchDown);
