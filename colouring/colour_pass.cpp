@@ -24,7 +24,8 @@
 //     longer reaches back, or tables that someone else wrote: every line is tokenized again;
 //   - other keywords or library names: only the tokens whose text changed class are reclassed;
 //   - another theme: every token is given the colour of its class again.
-// Each of these compares the inputs themselves with the copies kept, so no writer has to tell.
+// The lines tell their changes through their log, which every write to them goes through; every
+// other input is compared with the copy kept, so none of its writers has to tell.
 
 namespace {
 
@@ -49,12 +50,11 @@ struct LastPass {
 
 LastPass lastPass;
 
-const void* const* tablesNow(const void* (&out)[4]) {
+void tablesNow(const void* (&out)[4]) {
     out[0] = tokenTables.tokenTexts.data();
     out[1] = tokenTables.tokenClasses.data();
     out[2] = tokenTables.tokenColumns.data();
     out[3] = tokenTables.tokenColours.data();
-    return out;
 }
 
 bool tablesAsLeft(std::size_t lineCount) {
