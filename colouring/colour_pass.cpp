@@ -94,12 +94,20 @@ void redoEveryLine(CommentRules comments, const TokenClassifier& classifier,
     }
 }
 
+// The entries are vectors, and swapping two is a swap of their three pointers: cheaper than the
+// moves that insert and erase make, which is what a keystroke in a long document spends on.
 template <typename Table> void insertEntry(Table& table, std::size_t row) {
-    table.insert(table.begin() + static_cast<std::ptrdiff_t>(row), typename Table::value_type());
+    table.emplace_back();
+    for (std::size_t k = table.size() - 1; k > row; --k) {
+        table[k].swap(table[k - 1]);
+    }
 }
 
 template <typename Table> void eraseEntry(Table& table, std::size_t row) {
-    table.erase(table.begin() + static_cast<std::ptrdiff_t>(row));
+    for (std::size_t k = row; k + 1 < table.size(); ++k) {
+        table[k].swap(table[k + 1]);
+    }
+    table.pop_back();
 }
 
 // Moves the entries along as the lines moved; the rows whose text may differ from their
