@@ -10,7 +10,8 @@
 #include <vector>
 
 // Runs the benchmarks as usual, then prints every figure beside its baseline with the ratio
-// and the goal. The table reports; nothing here judges the run.
+// and the goal; with --benchmark_repetitions, the medians. The table reports; nothing here
+// judges the run.
 
 namespace {
 
@@ -20,6 +21,7 @@ std::vector<Figure>& figures() {
 }
 
 struct Result {
+    bool fromMedian = false;
     double seconds = 0;
     std::map<std::string, double> counters;
 };
@@ -40,11 +42,21 @@ class CollectingReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) {
+            // With repetitions, the median of the repetitions stands for the benchmark.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred ||
+                run.iterations == 0) {
                 continue;
             }
-            const std::string name = plainName(run.benchmark_name());
-            Result& result = results[name];
+            std::string name = run.benchmark_name();
+            if (median) {
+                name.resize(name.size() - std::string("_median").size());
+            }
+            Result& result = results[plainName(name)];
+            if (result.fromMedian && !median) {
+                continue;
+            }
+            result.fromMedian = median;
             result.seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
             for (const auto& [counter, value] : run.counters) {
                 result.counters[counter] = value.value;
