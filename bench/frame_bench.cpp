@@ -49,7 +49,7 @@ void prepareColouredDocument() {
             tokenTables.tokenColours.back().push_back(colours[(row + token) % 4]);
             line += text + " ";
         }
-        documentState.lines.push_back(line);
+        documentState.lines.append(line);
     }
     documentState.editLine = documentState.lines[0];
     computeGutterWidth();

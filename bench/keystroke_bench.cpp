@@ -23,7 +23,7 @@ void BM_TypedCharacterInColouredDocument(benchmark::State& state) {
     frameBuffer.clientWidth = 344;
     viewState.colouringEnabled = true;
     const std::string line = "    for (int i = 0; i < count; ++i) { total += values[i]; } // sum";
-    documentState.lines.assign(static_cast<std::size_t>(state.range(0)), line);
+    documentState.lines = std::vector<std::string>(static_cast<std::size_t>(state.range(0)), line);
     documentState.editLine = line;
     for (auto _ : state) {
         state.PauseTiming();

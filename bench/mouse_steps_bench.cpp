@@ -22,8 +22,8 @@ void prepareJavaDocument(int lineCount) {
     setLanguage("java");
     viewState.colouringEnabled = true;
     for (int row = 0; row < lineCount; ++row) {
-        documentState.lines.push_back("    int value = list.size() + " + std::to_string(row) +
-                                      "; // count");
+        documentState.lines.append("    int value = list.size() + " + std::to_string(row) +
+                                   "; // count");
     }
     documentState.editLine = documentState.lines[0];
     recolourDocument();

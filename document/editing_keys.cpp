@@ -41,9 +41,9 @@ void joinWithLineAbove() {
     }
     const std::size_t oldLength = documentState.editLine.size();
     --documentState.caretRow;
-    std::string& above = documentState.lines[static_cast<std::size_t>(documentState.caretRow)];
-    documentState.editLine = above + documentState.editLine;
-    above.clear();
+    const auto above = static_cast<std::size_t>(documentState.caretRow);
+    documentState.editLine = documentState.lines[above] + documentState.editLine;
+    documentState.lines.replace(above, std::string());
     documentState.caretCol = static_cast<int>(documentState.editLine.size() - oldLength);
     bringCaretColumnIntoView();
     applyFillRule();
@@ -99,8 +99,8 @@ void insertNewline() {
     documentState.editLine = indent + oldLine.substr(col);
     documentState.caretCol = static_cast<int>(indent.size());
     viewState.scrollCol = 0;
-    auto& lines = documentState.lines;
-    lines.insert(lines.begin() + documentState.caretRow, documentState.editLine);
+    documentState.lines.insert(static_cast<std::size_t>(documentState.caretRow),
+                               documentState.editLine);
     if (caretRowBelowView()) {
         stepScrollRow(+1);
     }

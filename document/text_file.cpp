@@ -30,6 +30,17 @@ bool readFileBytes(const std::string& path, std::string& bytes) {
     if (!file) {
         return false;
     }
+    // Sized to the file at once where its size can be told; a file that grows meanwhile is read
+    // on to its end all the same.
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    file.seekg(0, std::ios::beg);
+    if (size > 0 && file) {
+        bytes.resize(static_cast<std::size_t>(size));
+        file.read(bytes.data(), size);
+        bytes.resize(static_cast<std::size_t>(file.gcount()));
+    }
+    file.clear(file.rdstate() & ~std::ios::failbit & ~std::ios::eofbit);
     char chunk[1 << 16];
     while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
         bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
@@ -53,11 +64,14 @@ bool isColouredExtension(const std::string& extension) {
         [&](const Vocabulary& vocabulary) { return vocabulary.extension == extension; });
 }
 
+// The file's bytes go out a piece of about this size at a time.
+constexpr std::size_t savePieceBytes = std::size_t{1} << 20;
+
 // Writes the whole document to a new file and only then moves it over the target, so a failure
 // at any step leaves the old file as it was. The new file lies in the target's folder, so that
 // the move stays on one volume, and its short name of its own keeps it within the path limit
 // wherever the target is.
-bool replaceWithBytes(const std::string& target, const std::string& bytes) {
+bool replaceWithLines(const std::string& target, const std::vector<std::string>& lines) {
     if (isRejectedName(target) || isReadOnlyFile(target)) {
         return false;
     }
@@ -65,7 +79,15 @@ bool replaceWithBytes(const std::string& target, const std::string& bytes) {
     if (temporary.empty()) {
         return false;
     }
-    if (writeFileBytes(temporary, bytes) && replaceFile(temporary, target)) {
+    std::string piece;
+    piece.reserve(savePieceBytes + 4096);
+    std::size_t next = 0;
+    const auto nextPiece = [&]() -> std::string_view {
+        piece.clear();
+        next = appendFileBytes(lines, next, piece, savePieceBytes);
+        return piece;
+    };
+    if (writeFilePieces(temporary, nextPiece) && replaceFile(temporary, target)) {
         return true;
     }
     removeFile(temporary);
@@ -81,7 +103,8 @@ bool loadFile(WindowHandle hwnd, const std::string& path) {
                        MessageBoxButtons::Ok);
         return false;
     }
-    documentState.lines = linesFromBytes(bytes);
+    documentState.lines.rebuild(
+        [&](std::vector<std::string>& lines) { linesFromBytesInto(bytes, lines); });
     documentState.filePath = path;
     documentState.fileExtension = extensionOf(path);
     setWindowCaption(hwnd, "Tessavon - " + path);
@@ -95,7 +118,7 @@ bool loadFile(WindowHandle hwnd, const std::string& path) {
 
 void saveFile(WindowHandle hwnd, std::string path) {
     setLine(documentState.caretRow, documentState.editLine);
-    if (!replaceWithBytes(path, bytesFromLines(documentState.lines))) {
+    if (!replaceWithLines(path, documentState.lines)) {
         showMessageBox(hwnd, "Uh oh, could not save " + path + "! Nothing on disk was changed.",
                        "Info", MessageBoxButtons::Ok);
     }

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 // What the portable code needs from the platform. The Windows build implements these with the
 // Win32 calls (host_win32.cpp); the unit tests link a scripted fake.
@@ -37,8 +39,10 @@ void releasePixels(std::uint32_t* pixels);
 // when it cannot. The name does not grow with any other file's name.
 std::string createTemporaryFile(const std::string& folder);
 
-// Creates or truncates path, writes all of bytes and flushes them to disk; false on any failure.
-bool writeFileBytes(const std::string& path, const std::string& bytes);
+// Creates or truncates path, writes the pieces that nextPiece gives, in order, until it gives an
+// empty one, and flushes them to disk; false on any failure. A large file is written a piece at
+// a time without its bytes ever being in memory at once.
+bool writeFilePieces(const std::string& path, const std::function<std::string_view()>& nextPiece);
 
 // Moves source over target in one step, replacing it; false on failure.
 bool replaceFile(const std::string& source, const std::string& target);

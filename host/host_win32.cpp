@@ -95,20 +95,23 @@ std::string createTemporaryFile(const std::string& folder) {
     return std::string(path);
 }
 
-bool writeFileBytes(const std::string& path, const std::string& bytes) {
+bool writeFilePieces(const std::string& path, const std::function<std::string_view()>& nextPiece) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return false;
     }
     bool written = true;
-    std::size_t offset = 0;
-    while (written && offset < bytes.size()) {
-        const DWORD chunk =
-            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - offset, 1u << 30));
-        DWORD done = 0;
-        written = WriteFile(file, bytes.data() + offset, chunk, &done, nullptr) && done == chunk;
-        offset += done;
+    for (std::string_view piece = nextPiece(); written && !piece.empty(); piece = nextPiece()) {
+        std::size_t offset = 0;
+        while (written && offset < piece.size()) {
+            const DWORD chunk =
+                static_cast<DWORD>(std::min<std::size_t>(piece.size() - offset, 1u << 30));
+            DWORD done = 0;
+            written =
+                WriteFile(file, piece.data() + offset, chunk, &done, nullptr) && done == chunk;
+            offset += done;
+        }
     }
     written = written && FlushFileBuffers(file);
     return CloseHandle(file) && written;

@@ -1,5 +1,8 @@
 #include "raster/bitmap_font.h"
 
+#include "raster/text_lines.h"
+
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -8,19 +11,19 @@
 #include <vector>
 
 // A font file is four text lines: glyph width, glyph height, the characters, and one character
-// per glyph bit. The file is read in binary and the text-mode rules are applied here (LF ends a
-// line, CR LF is one line end, a lone CR stays, 0x1A ends the text), so every platform reads a
-// font file alike. The whole font is built aside and installed only when it is good, so a
-// refused file leaves the font in use untouched.
+// per glyph bit. The file is read in binary and the text-mode rules of raster/text_lines.h are
+// applied to it, so every platform reads a font file alike, and as it reads a document. The whole
+// font is built aside and installed only when it is good, so a refused file leaves the font in use
+// untouched.
 
 BitmapFont bitmapFont;
 
 namespace {
 
 constexpr int fontLineCount = 4;
-constexpr char endOfText = '\x1A';
 
 // Up to count lines of the file, fewer when the text ends first; nullopt when it cannot be read.
+// Only as much of the file is read as those lines need.
 std::optional<std::vector<std::string>> readTextLines(const std::string& path, int count) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
@@ -30,25 +33,25 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path, i
     if (!file) {
         return std::nullopt;
     }
-    std::vector<std::string> lines;
-    std::string line;
-    while (static_cast<int>(lines.size()) < count && std::getline(file, line)) {
-        const bool endedByLineFeed = !file.eof();
-        const std::size_t textEnd = line.find(endOfText);
-        if (textEnd != std::string::npos) {
-            if (textEnd > 0) {
-                lines.push_back(line.substr(0, textEnd));
-            }
-            break;
-        }
-        if (endedByLineFeed && !line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(line);
+    std::string bytes;
+    std::ptrdiff_t lineEnds = 0;
+    bool textEnded = false;
+    char chunk[1 << 16];
+    while (lineEnds < count && !textEnded &&
+           (file.read(chunk, sizeof chunk) || file.gcount() > 0)) {
+        const std::string_view read(chunk, static_cast<std::size_t>(file.gcount()));
+        bytes += read;
+        lineEnds += std::count(read.begin(), read.end(), '\n');
+        textEnded = read.find(endOfText) != std::string_view::npos;
     }
     if (file.bad()) {
         return std::nullopt;
     }
+    std::vector<std::string> lines;
+    forEachTextLine(textBeforeEndMark(bytes), [&](std::string_view line) {
+        lines.emplace_back(line);
+        return static_cast<int>(lines.size()) < count;
+    });
     return lines;
 }
 

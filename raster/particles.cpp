@@ -4,6 +4,7 @@
 #include "raster/particles.h"
 
 #include "raster/frame_buffer.h"
+#include "raster/glyph_patterns.h"
 #include "raster/int_range.h"
 #include "raster/text_drawing.h"
 #include "state/program_state.h"
@@ -72,6 +73,7 @@ void updateParticles() {
 }
 
 void drawParticles() {
+    const GlyphPatternScope glyphPatterns;
     const int colour = viewState.lightTheme ? lightThemeParticleColour : darkThemeParticleColour;
     for (std::size_t p = 0; p < particles.particleText.size(); ++p) {
         drawText(particles.particleText[p], particles.particleX[p], particles.particleY[p],

@@ -2,9 +2,12 @@
 
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
+#include "raster/glyph_patterns.h"
 #include "state/program_state.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 // Each set font pixel of a glyph is one scale x scale square. With the wave on, a square's blue
 // byte walks a triangle over x + frame + bit number, and each font column bobs down by 0 to 4
@@ -28,6 +31,95 @@ int findChar(const std::string& text, char c) {
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
+namespace {
+
+// The wave's colour for the square of bit i, and its drop for the font column at col.
+int waveColourOf(int colour, int x, int t, int i) {
+    const int phase = wrap32(static_cast<long long>(x) + t + i);
+    const int k = std::abs(phase % 256 - 128);
+    return wrap32(static_cast<long long>(colour) - colour % 256 + 0x7E77D0 + k);
+}
+
+int waveDropOf(int x, int t, int scale, int col) {
+    const int columnX = wrap32(static_cast<long long>(x) + t + static_cast<long long>(scale) * col);
+    return std::abs(columnX / 20 % 8 - 4);
+}
+
+// The most a square can drop: 4 pixels, or up to 11 while its column lies left of the wave's
+// start.
+constexpr int maxWaveDrop = 11;
+
+// Whether every square the glyph can draw lies inside the client area, so that the squares
+// need no clipping of their own.
+bool glyphCellInside(int x, int y, int scale) {
+    const long long right = x + static_cast<long long>(scale) * bitmapFont.glyphWidth;
+    const long long bottom = y + static_cast<long long>(scale) * bitmapFont.glyphHeight +
+                             (viewState.waveEffect ? maxWaveDrop : 0);
+    return frameBuffer.pixels != nullptr && x >= 0 && y >= 0 && scale > 0 &&
+           right <= frameBuffer.clientWidth && bottom <= frameBuffer.clientHeight;
+}
+
+// The same squares as fillRect would set, written straight into rows that are known to exist.
+void storeSquare(int left, int top, int scale, int colour) {
+    const auto value = static_cast<std::uint32_t>(colour);
+    const int width = frameBuffer.clientWidth;
+    for (int r = top; r < top + scale; ++r) {
+        std::uint32_t* row = frameBuffer.pixels +
+                             static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1 - r) * width;
+        for (int c = left; c < left + scale; ++c) {
+            row[c] = value;
+        }
+    }
+}
+
+// Each set bit of the glyph as one square, straight into the pixels when the whole cell lies
+// in the client area, through fillRect otherwise.
+template <typename Bits>
+void drawSquares(const Bits& setBits, int x, int y, int scale, int colour, bool inside) {
+    const int t = loopState.frameCounter;
+    const bool wave = viewState.waveEffect;
+    const std::ptrdiff_t stride = frameBuffer.clientWidth;
+    std::uint32_t* const topRow =
+        inside ? frameBuffer.pixels +
+                     static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1) * stride
+               : nullptr;
+    for (const SetBit& bit : setBits) {
+        const int squareX = wrap32(x + static_cast<long long>(scale) * bit.col);
+        int squareY = wrap32(y + static_cast<long long>(scale) * bit.row);
+        int squareColour = colour;
+        if (wave) {
+            squareColour = waveColourOf(colour, x, t, bit.bitNumber);
+            squareY = wrap32(static_cast<long long>(squareY) + waveDropOf(x, t, scale, bit.col));
+        }
+        if (!inside) {
+            fillRect(squareX, squareY, scale, scale, squareColour);
+        } else if (scale == 1) {
+            topRow[squareX - squareY * stride] = static_cast<std::uint32_t>(squareColour);
+        } else {
+            storeSquare(squareX, squareY, scale, squareColour);
+        }
+    }
+}
+
+// The set bits of the glyph whose bits start at firstBit, found by testing each bit of the font,
+// for drawing outside a pattern scope.
+const std::vector<SetBit>& testedSetBits(std::size_t firstBit) {
+    static std::vector<SetBit> setBits;
+    const BitmapFont& font = bitmapFont;
+    setBits.clear();
+    for (int i = 0; i < font.glyphArea; ++i) {
+        if (font.glyphBits[firstBit + static_cast<std::size_t>(i)]) {
+            const int col = i % font.glyphWidth;
+            const int row = i / font.glyphWidth;
+            setBits.push_back({static_cast<std::uint16_t>(col), static_cast<std::uint16_t>(row), i,
+                               col - static_cast<std::ptrdiff_t>(row) * frameBuffer.clientWidth});
+        }
+    }
+    return setBits;
+}
+
+} // namespace
+
 void drawGlyph(int glyph, int x, int y, int scale, int colour) {
     const BitmapFont& font = bitmapFont;
     // A glyph number outside the font, or one whose bits are not all stored, draws nothing.
@@ -39,30 +131,15 @@ void drawGlyph(int glyph, int x, int y, int scale, int colour) {
     if (firstBit + font.glyphArea > font.glyphBits.size()) {
         return;
     }
-    const int t = loopState.frameCounter;
-    for (int i = 0; i < font.glyphArea; ++i) {
-        if (!font.glyphBits[firstBit + i]) {
-            continue;
-        }
-        const int col = i % font.glyphWidth;
-        const int row = i / font.glyphWidth;
-        const int squareX = wrap32(x + static_cast<long long>(scale) * col);
-        const int squareY = wrap32(y + static_cast<long long>(scale) * row);
-        if (!viewState.waveEffect) {
-            fillRect(squareX, squareY, scale, scale, colour);
-            continue;
-        }
-        const int phase = wrap32(static_cast<long long>(x) + t + i);
-        const int k = std::abs(phase % 256 - 128);
-        const int waveColour = wrap32(static_cast<long long>(colour) - colour % 256 + 0x7E77D0 + k);
-        const int columnX =
-            wrap32(static_cast<long long>(x) + t + static_cast<long long>(scale) * col);
-        const int dy = std::abs(columnX / 20 % 8 - 4);
-        fillRect(squareX, wrap32(static_cast<long long>(squareY) + dy), scale, scale, waveColour);
+    const bool inside = glyphCellInside(x, y, scale);
+    if (glyphPatternsInUse()) {
+        drawSquares(setBitsOfGlyph(glyph), x, y, scale, colour, inside);
+    } else {
+        drawSquares(testedSetBits(firstBit), x, y, scale, colour, inside);
     }
 }
 
-void drawText(std::string text, int x, int y, int scale, int colour) {
+void drawText(const std::string& text, int x, int y, int scale, int colour) {
     const long long advance = static_cast<long long>(scale) * bitmapFont.glyphWidth;
     // A cell of no width shows nothing, and the early stop below needs cells that move right.
     // As x is an int and cells only move right, every cell before the stop starts in int range.
@@ -80,7 +157,8 @@ void drawText(std::string text, int x, int y, int scale, int colour) {
         if (cellX >= frameBuffer.clientWidth) {
             break;
         }
-        const int g = findChar(bitmapFont.fontCharset, text[k]);
+        const int g =
+            glyphPatternsInUse() ? glyphOfChar(text[k]) : findChar(bitmapFont.fontCharset, text[k]);
         if (g >= 0) {
             drawGlyph(g, static_cast<int>(cellX), y, scale, colour);
         }

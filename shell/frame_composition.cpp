@@ -4,6 +4,7 @@
 #include "document/scroll_rules.h"
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
+#include "raster/glyph_patterns.h"
 #include "raster/text_drawing.h"
 #include "shell/view_colours.h"
 #include "state/document_state.h"
@@ -27,19 +28,56 @@ const ViewColours& themeColours() {
     return viewColours[viewState.lightTheme ? 1 : 0];
 }
 
-void drawBackground() {
-    fillRect(0, 0, frameBuffer.clientWidth, frameBuffer.clientHeight, themeColours().background);
+// The first row from which on every row's screen position passes test; rows are drawn top
+// to bottom, so the positions only grow.
+template <typename Test> int firstRowWhere(int rowCount, Test test) {
+    int low = 0;
+    int high = rowCount;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (test(screenY(middle))) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
 }
 
-void drawStripes() {
+// The background and the stripes are one layer: right of the stripes' left edge, a window row
+// shows the last stripe drawn over it, or else the background, which is all there is left of
+// that edge. So every pixel of the layer is written once: the stripes that reach into the
+// window in their order, and the background only where no stripe lies. Stripes wholly outside
+// the window would have been cut away entirely.
+void drawBackgroundAndStripes() {
+    const int width = frameBuffer.clientWidth;
+    const int height = frameBuffer.clientHeight;
+    const int background = themeColours().background;
     const int left = stripesLeftEdge();
     const int pulse = stripePulse();
+    const int stripeHeight = cellHeight();
     const int rowCount =
         static_cast<int>(std::min<std::size_t>(documentState.lines.size(), INT_MAX));
-    for (int row = 0; row < rowCount; ++row) {
+    const int first = firstRowWhere(
+        rowCount, [&](int top) { return static_cast<long long>(top) + stripeHeight > 0; });
+    const int end = firstRowWhere(rowCount, [&](int top) { return top >= height; });
+
+    fillRect(0, 0, left, height, background);
+    long long coveredTo = 0;
+    for (int row = first; row < end; ++row) {
+        const int top = screenY(row);
+        if (top > coveredTo) {
+            fillRect(left, static_cast<int>(coveredTo), width, static_cast<int>(top - coveredTo),
+                     background);
+        }
         const int colour = row == documentState.caretRow ? themeColours().caretRowStripe
                                                          : themeColours().otherRowStripe;
-        fillRect(left, screenY(row), frameBuffer.clientWidth, cellHeight(), colour + pulse);
+        fillRect(left, top, width, stripeHeight, colour + pulse);
+        coveredTo = std::max(coveredTo, static_cast<long long>(top) + stripeHeight);
+    }
+    if (coveredTo < height) {
+        fillRect(left, static_cast<int>(coveredTo), width, static_cast<int>(height - coveredTo),
+                 background);
     }
 }
 
@@ -108,8 +146,8 @@ int stripesLeftEdge() {
 }
 
 void composeFrame() {
-    drawBackground();
-    drawStripes();
+    const GlyphPatternScope glyphPatterns;
+    drawBackgroundAndStripes();
     drawCaretBlock();
     drawEditLine();
     drawVisibleRows();

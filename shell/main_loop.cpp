@@ -2,6 +2,7 @@
 
 #include "colouring/colour_pass.h"
 #include "host/input_messages.h"
+#include "raster/glyph_patterns.h"
 #include "raster/particles.h"
 #include "shell/frame_composition.h"
 #include "shell/key_map.h"
@@ -118,6 +119,8 @@ void runFrame() {
     // cycle then finds its word in the token tables of the drag's colour pass.
     dragCaretToMouse();
     cycleWordUnderMouse();
+    // The font is checked against the glyph patterns once for the whole picture.
+    const GlyphPatternScope glyphPatterns;
     composeFrame();
     // The particles move once a frame and are drawn over the finished picture.
     updateParticles();

@@ -20,7 +20,7 @@ bool startUp(WindowHandle hwnd, const char* lpCmdLine) {
     if (!loadFontOrTellUser(hwnd, startUpFontPath)) {
         return false;
     }
-    documentState.lines.emplace_back();
+    documentState.lines.append(std::string());
     recolourDocument();
     rememberRightButton();
     loopState.frameCounter = 0;

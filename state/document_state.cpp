@@ -8,9 +8,9 @@ void setLine(int row, std::string text) {
         return;
     }
     if (static_cast<std::size_t>(row) == lines.size()) {
-        lines.push_back(std::move(text));
+        lines.append(std::move(text));
     } else {
-        lines[static_cast<std::size_t>(row)] = std::move(text);
+        lines.replace(static_cast<std::size_t>(row), std::move(text));
     }
 }
 
@@ -19,6 +19,6 @@ bool eraseLine(int row) {
     if (row <= 0 || static_cast<std::size_t>(row) >= lines.size()) {
         return false;
     }
-    lines.erase(lines.begin() + row);
+    lines.erase(static_cast<std::size_t>(row));
     return true;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "state/document_lines.h"
+
 #include <string>
-#include <vector>
 
 // The one open document. The caret line is edited in editLine; lines[caretRow] is its stored
 // copy, brought up to date by a store: setLine(caretRow, editLine).
 struct DocumentState {
-    std::vector<std::string> lines;
+    DocumentLines lines;
     std::string editLine;
     int caretRow = 0;
     int caretCol = 0;

@@ -63,7 +63,7 @@ TEST_F(FrameCompositionTest, GutterWidthGrowsByOneCellPerDigit) {
         {999, true, 66}, {1000, true, 82}, {1, false, 0},  {100, false, 0},
     };
     for (const Case& c : cases) {
-        documentState.lines.assign(static_cast<std::size_t>(c.lineCount), "");
+        documentState.lines = std::vector<std::string>(static_cast<std::size_t>(c.lineCount), "");
         viewState.showLineNumbers = c.showLineNumbers;
         computeGutterWidth();
         EXPECT_EQ(viewState.gutterWidth, c.gutterWidth)
@@ -71,7 +71,7 @@ TEST_F(FrameCompositionTest, GutterWidthGrowsByOneCellPerDigit) {
     }
     viewState.showLineNumbers = true;
     viewState.pixelScale = 3; // cell width 24
-    documentState.lines.assign(10, "");
+    documentState.lines = std::vector<std::string>(10, "");
     computeGutterWidth();
     EXPECT_EQ(viewState.gutterWidth, 24 * 2 + 18);
 }
@@ -127,7 +127,7 @@ TEST_F(FrameCompositionTest, VisibleRowRange) {
         {100, 0, 0.0f, 0, 1},       // a minimised window still has V = 1
     };
     for (const Case& c : cases) {
-        documentState.lines.assign(static_cast<std::size_t>(c.lineCount), "x");
+        documentState.lines = std::vector<std::string>(static_cast<std::size_t>(c.lineCount), "x");
         frameBuffer.clientHeight = c.clientHeight;
         viewState.scrollRow = c.scrollRow;
         const RowRange range = visibleRowRange();
@@ -277,7 +277,7 @@ TEST_F(FrameCompositionTest, CaretBlockFollowsTheScreenPositionRule) {
     composeWithGutter();
     // g 34, column 2 with scrollCol 1 at 34 + 16 = 50; the stored row is drawn over it.
     EXPECT_EQ(spanColour(16, 50, 65), 0x000000);
-    documentState.lines[1] = "";
+    documentState.lines.replace(1, "");
     composeWithGutter();
     EXPECT_EQ(spanColour(16, 34, 49), 0xDDDDDD);
     EXPECT_EQ(spanColour(16, 50, 65), 0x999999);

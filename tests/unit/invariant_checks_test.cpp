@@ -24,8 +24,10 @@ class InvariantChecksTest : public ::testing::Test {
 
 TEST_F(InvariantChecksTest, DocumentFaults) {
     const std::function<void()> breakages[] = {
-        [] { documentState.lines.clear(); }, [] { documentState.caretRow = 2; },
-        [] { documentState.caretRow = -1; }, [] { documentState.caretCol = 4; },
+        [] { documentState.lines = std::vector<std::string>{}; },
+        [] { documentState.caretRow = 2; },
+        [] { documentState.caretRow = -1; },
+        [] { documentState.caretCol = 4; },
         [] { documentState.caretCol = -1; },
     };
     for (const auto& breakIt : breakages) {

@@ -234,7 +234,7 @@ TEST_F(KeyMapTest, LeftAndRightStayOnTheLineAndStoreNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setDocument({"l0", "l1", "l2", "l3", "l4", "abc", "next"}, 5, c.col);
-        documentState.lines[5] = "stale"; // as after a paste: neither key stores
+        documentState.lines.replace(5, "stale"); // as after a paste: neither key stores
         viewState.scrollCol = c.scrollCol;
         forgetColourPass();
         EXPECT_FALSE(pressKey(c.key));
@@ -268,7 +268,7 @@ TEST_F(KeyMapTest, WordMovesStepOverTheRunsThatCtrlDeletionsRemove) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "\"" << c.line << "\" from " << c.col);
         setDocument({"above", c.line}, 1, c.col);
-        documentState.lines[1] = "stale";
+        documentState.lines.replace(1, "stale");
         forgetColourPass();
         for (int stop : c.stops) {
             EXPECT_FALSE(pressKey(c.key, true));

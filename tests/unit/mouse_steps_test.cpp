@@ -116,7 +116,7 @@ TEST_F(MouseStepsTest, DragRestartsTheBlinkAndRecoloursOnEveryFrameItIsHeld) {
     for (int frame = 0; frame < 3; ++frame) {
         viewState.blinkCounter = 40;
         // A line changed behind the tables' back shows whether this frame ran a colour pass.
-        documentState.lines[0] = frame == 1 ? "else" : "if a";
+        documentState.lines.replace(0, frame == 1 ? "else" : "if a");
         documentState.editLine = documentState.lines[0];
         tokenTables.tokenTexts.clear();
         dragCaretToMouse();

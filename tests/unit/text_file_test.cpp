@@ -308,6 +308,28 @@ TEST_F(TextFileTest, FailedSaveKeepsTheOldFileByteForByte) {
     }
 }
 
+TEST_F(TextFileTest, FailedSaveOfADocumentOfManyPiecesKeepsTheOldFile) {
+    // About 3 MB, so that the bytes go out in several pieces; the write fails in the middle.
+    const std::string oldBytes = "old\r\n";
+    writeBytesTo("big.txt", oldBytes);
+    documentState.lines = Lines(30'000, std::string(98, 'q'));
+    documentState.editLine = documentState.lines[0];
+    for (long long failAt : {1'500'000LL, 2'999'999LL}) {
+        SCOPED_TRACE(failAt);
+        fakeHost.messageBoxes.clear();
+        fakeHost.failWriteAtByte = failAt;
+
+        saveFile(window, "big.txt");
+
+        EXPECT_EQ(readBytesOf("big.txt"), oldBytes);
+        EXPECT_EQ(namesInFolder(), (std::set<std::string>{"big.txt"}));
+        EXPECT_EQ(fakeHost.messageBoxes.size(), 1u);
+    }
+    fakeHost.failWriteAtByte = 3'000'000; // one past the last byte: nothing fails
+    saveFile(window, "big.txt");
+    EXPECT_EQ(readBytesOf("big.txt").size(), 3'000'000u);
+}
+
 TEST_F(TextFileTest, FailedSaveOfANewFileCreatesNothing) {
     fakeHost.failWriteAtByte = 1;
     documentState.lines = {"new"};

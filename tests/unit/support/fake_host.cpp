@@ -94,7 +94,7 @@ std::string createTemporaryFile(const std::string& folder) {
     return {};
 }
 
-bool writeFileBytes(const std::string& path, const std::string& bytes) {
+bool writeFilePieces(const std::string& path, const std::function<std::string_view()>& nextPiece) {
     if (!withinPathLimit(path)) {
         return false;
     }
@@ -102,12 +102,17 @@ bool writeFileBytes(const std::string& path, const std::string& bytes) {
     if (!out) {
         return false;
     }
-    const auto size = static_cast<long long>(bytes.size());
-    if (fakeHost.failWriteAtByte >= 0 && fakeHost.failWriteAtByte < size) {
-        out.write(bytes.data(), static_cast<std::streamsize>(fakeHost.failWriteAtByte));
-        return false;
+    long long written = 0;
+    for (std::string_view piece = nextPiece(); !piece.empty(); piece = nextPiece()) {
+        const auto size = static_cast<long long>(piece.size());
+        const long long failAt = fakeHost.failWriteAtByte - written;
+        if (fakeHost.failWriteAtByte >= 0 && failAt < size) {
+            out.write(piece.data(), static_cast<std::streamsize>(failAt));
+            return false;
+        }
+        out.write(piece.data(), static_cast<std::streamsize>(size));
+        written += size;
     }
-    out.write(bytes.data(), static_cast<std::streamsize>(size));
     out.flush();
     return static_cast<bool>(out) && !fakeHost.failFlush;
 }

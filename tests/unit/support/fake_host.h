@@ -27,8 +27,8 @@ struct FakeHost {
     // one step of a save fail.
     std::size_t pathLimit = 260;
     bool failTemporaryFile = false; // createTemporaryFile creates nothing and gives ""
-    long long failWriteAtByte = -1; // writeFileBytes writes the bytes before this one, then fails
-    bool failFlush = false;         // writeFileBytes writes every byte, then its flush fails
+    long long failWriteAtByte = -1; // writeFilePieces writes the bytes before this one, then fails
+    bool failFlush = false;         // writeFilePieces writes every byte, then its flush fails
     bool failReplace = false;       // replaceFile fails and leaves both files alone
 
     // Recorded calls.
