@@ -1,7 +1,8 @@
 // Lines and an extension -> recolourDocument with colouring on, then a few edits through the
-// editing operations, each followed by a colour pass. After every pass the token tables meet
-// their invariants for the lines as they stand, and equal the tables of a pass over the same
-// lines from nothing.
+// editing operations, each followed by a colour pass, which redoes only what changed. After
+// every pass the token tables meet their invariants for the lines as they stand, and equal both
+// a pass over the same lines given anew, which must start from nothing, and the plain
+// reference pass of the tests.
 //
 // Input: one byte for the extension and the theme, one for the number of edits, three bytes
 // per edit (what, row, column), and the rest split at LF into the lines.
@@ -15,6 +16,7 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/unit/support/invariants.h"
 #include "tests/unit/support/records.h"
+#include "tests/unit/support/reference_colouring.h"
 
 #include <vector>
 
@@ -51,6 +53,8 @@ void checkPass(const char* after) {
     recolourDocument();
     fuzzRequire(std::string("the tables after ") + after + " equal a pass from nothing",
                 sameTables(passed, tokenTables));
+    fuzzRequire(std::string("the tables after ") + after + " equal the plain reference pass",
+                sameTables(passed, referenceColouring()));
 }
 
 // Puts the caret at (row, col), both taken modulo the document, as after a store.

@@ -52,9 +52,10 @@ std::string readAll(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-std::string solidFont(int width, int height) {
+// Solid glyphs for the characters from first to last.
+std::string solidFont(int width, int height, char first, char last) {
     std::string charset;
-    for (char c = 0x20; c <= 0x7E; ++c) {
+    for (char c = first; c <= last; ++c) {
         charset += c;
     }
     return std::to_string(width) + "\n" + std::to_string(height) + "\n" + charset + "\n" +
@@ -69,8 +70,8 @@ void prepareFiles() {
     }
     files = {
         {"font.txt", readAll(std::string(TESSAVON_SOURCE_DIR) + "/font.txt")},
-        {"tiny-font.txt", solidFont(1, 1)},
-        {"big-font.txt", solidFont(24, 40)},
+        {"tiny-font.txt", solidFont(1, 1, 0x20, 0x7E)},
+        {"big-font.txt", solidFont(24, 40, 0x20, 0x30)}, // few glyphs, so that frames stay cheap
         {"bad-font.txt", "0\n8\nab\n1111\n"},
         {"doc.cpp", "#include <vector>\r\nint main() {\r\n" + code + "}\r\n"},
         {"script.py", "def f(x):\n\treturn x  # twice\n\n'unterminated\n"},
