@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 // Each set font pixel of a glyph is one scale x scale square. With the wave on, a square's blue
@@ -101,6 +102,36 @@ void drawSquares(const Bits& setBits, int x, int y, int scale, int colour, bool 
     }
 }
 
+// Zoom 1 without the wave, the cell wholly inside: each set bit is the one pixel at its offset
+// from the cell's top-left pixel, the same pixels drawSquares would set, in the same order.
+void storePixels(std::span<const SetBit> setBits, int x, int y, int colour) {
+    const auto value = static_cast<std::uint32_t>(colour);
+    std::uint32_t* const cell =
+        frameBuffer.pixels +
+        static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1 - y) * frameBuffer.clientWidth + x;
+    for (const SetBit& bit : setBits) {
+        cell[bit.offset] = value;
+    }
+}
+
+// The same at zoom 1 with the wave on, each font column's drop worked out once for the glyph.
+void storeWavePixels(std::span<const SetBit> setBits, int x, int y, int colour) {
+    const int t = loopState.frameCounter;
+    const std::ptrdiff_t stride = frameBuffer.clientWidth;
+    static std::vector<std::ptrdiff_t> columnShift;
+    columnShift.resize(static_cast<std::size_t>(bitmapFont.glyphWidth));
+    for (int col = 0; col < bitmapFont.glyphWidth; ++col) {
+        columnShift[static_cast<std::size_t>(col)] = -waveDropOf(x, t, 1, col) * stride;
+    }
+    std::uint32_t* const cell =
+        frameBuffer.pixels +
+        static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1 - y) * stride + x;
+    for (const SetBit& bit : setBits) {
+        cell[bit.offset + columnShift[bit.col]] =
+            static_cast<std::uint32_t>(waveColourOf(colour, x, t, bit.bitNumber));
+    }
+}
+
 // The set bits of the glyph whose bits start at firstBit, found by testing each bit of the font,
 // for drawing outside a pattern scope.
 const std::vector<SetBit>& testedSetBits(std::size_t firstBit) {
@@ -133,7 +164,15 @@ void drawGlyph(int glyph, int x, int y, int scale, int colour) {
     }
     const bool inside = glyphCellInside(x, y, scale);
     if (glyphPatternsInUse()) {
-        drawSquares(setBitsOfGlyph(glyph), x, y, scale, colour, inside);
+        if (inside && scale == 1 && setBitOffsetsWidth() == frameBuffer.clientWidth) {
+            if (viewState.waveEffect) {
+                storeWavePixels(setBitsOfGlyph(glyph), x, y, colour);
+            } else {
+                storePixels(setBitsOfGlyph(glyph), x, y, colour);
+            }
+        } else {
+            drawSquares(setBitsOfGlyph(glyph), x, y, scale, colour, inside);
+        }
     } else {
         drawSquares(testedSetBits(firstBit), x, y, scale, colour, inside);
     }
