@@ -185,14 +185,14 @@ void drawText(const std::string& text, int x, int y, int scale, int colour) {
     if (advance <= 0) {
         return;
     }
+    const bool patterns = glyphPatternsInUse();
     for (std::size_t k = 0; k < text.size(); ++k) {
         const long long cellX = x + static_cast<long long>(k) * advance;
         // Every later cell lies further right, past the client area too.
         if (cellX >= frameBuffer.clientWidth) {
             break;
         }
-        const int g =
-            glyphPatternsInUse() ? glyphOfChar(text[k]) : findChar(bitmapFont.fontCharset, text[k]);
+        const int g = patterns ? glyphOfChar(text[k]) : findChar(bitmapFont.fontCharset, text[k]);
         if (g >= 0) {
             drawGlyph(g, static_cast<int>(cellX), y, scale, colour);
         }
