@@ -5,6 +5,8 @@
 #include "raster/glyph_patterns.h"
 #include "state/program_state.h"
 
+#include <array>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -114,9 +116,40 @@ void storePixels(std::span<const SetBit> setBits, int x, int y, int colour) {
     }
 }
 
+// The wave's pixels of a glyph at zoom 1, each square's colour worked out in full.
+void storeWavePixelsNearWrap(std::span<const SetBit> setBits, int x, int y, int colour) {
+    const int t = loopState.frameCounter;
+    const std::ptrdiff_t stride = frameBuffer.clientWidth;
+    std::uint32_t* const cell =
+        frameBuffer.pixels +
+        static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1 - y) * stride + x;
+    for (const SetBit& bit : setBits) {
+        cell[bit.offset - waveDropOf(x, t, 1, bit.col) * stride] =
+            static_cast<std::uint32_t>(waveColourOf(colour, x, t, bit.bitNumber));
+    }
+}
+
+// |m - 128| for m = 0 to 255: the wave's blue step for a phase whose remainder by 256 is m.
+constexpr std::array<std::uint8_t, 256> waveSteps = [] {
+    std::array<std::uint8_t, 256> steps{};
+    for (int m = 0; m < 256; ++m) {
+        steps[static_cast<std::size_t>(m)] = static_cast<std::uint8_t>(m < 128 ? 128 - m : m - 128);
+    }
+    return steps;
+}();
+
 // The same at zoom 1 with the wave on, each font column's drop worked out once for the glyph.
+// While the phases x + t + i of the glyph's bits stay in 0 to INT_MAX, a remainder by 256 is the
+// low byte, and the colour is the glyph's base colour plus the step of that byte.
 void storeWavePixels(std::span<const SetBit> setBits, int x, int y, int colour) {
     const int t = loopState.frameCounter;
+    const int firstPhase = wrap32(static_cast<long long>(x) + t);
+    if (firstPhase < 0 || firstPhase > INT_MAX - bitmapFont.glyphArea) {
+        storeWavePixelsNearWrap(setBits, x, y, colour);
+        return;
+    }
+    const auto base = static_cast<std::uint32_t>(
+        wrap32(static_cast<long long>(colour) - colour % 256 + 0x7E77D0));
     const std::ptrdiff_t stride = frameBuffer.clientWidth;
     static std::vector<std::ptrdiff_t> columnShift;
     columnShift.resize(static_cast<std::size_t>(bitmapFont.glyphWidth));
@@ -126,9 +159,10 @@ void storeWavePixels(std::span<const SetBit> setBits, int x, int y, int colour) 
     std::uint32_t* const cell =
         frameBuffer.pixels +
         static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1 - y) * stride + x;
+    const auto phase = static_cast<unsigned>(firstPhase);
     for (const SetBit& bit : setBits) {
         cell[bit.offset + columnShift[bit.col]] =
-            static_cast<std::uint32_t>(waveColourOf(colour, x, t, bit.bitNumber));
+            base + waveSteps[(phase + static_cast<unsigned>(bit.bitNumber)) & 255u];
     }
 }
 
