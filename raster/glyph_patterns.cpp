@@ -96,6 +96,10 @@ std::span<const SetBit> setBitsOfGlyph(int glyph) {
         .subspan(patterns.firstSetBit[g], patterns.firstSetBit[g + 1] - patterns.firstSetBit[g]);
 }
 
+std::ptrdiff_t setBitOffsetsWidth() {
+    return patterns.stride;
+}
+
 int glyphOfChar(char c) {
     return patterns.glyphOf[static_cast<unsigned char>(c)];
 }

@@ -34,5 +34,8 @@ bool glyphPatternsInUse();
 // The set bits of glyph g, in bit order; g must be a glyph whose bits are all stored.
 std::span<const SetBit> setBitsOfGlyph(int glyph);
 
+// The buffer width the set bits' offsets were made for.
+std::ptrdiff_t setBitOffsetsWidth();
+
 // findChar(fontCharset, c).
 int glyphOfChar(char c);

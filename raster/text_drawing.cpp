@@ -5,8 +5,11 @@
 #include "raster/glyph_patterns.h"
 #include "state/program_state.h"
 
+#include <array>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 // Each set font pixel of a glyph is one scale x scale square. With the wave on, a square's blue
@@ -101,6 +104,68 @@ void drawSquares(const Bits& setBits, int x, int y, int scale, int colour, bool 
     }
 }
 
+// Zoom 1 without the wave, the cell wholly inside: each set bit is the one pixel at its offset
+// from the cell's top-left pixel, the same pixels drawSquares would set, in the same order.
+void storePixels(std::span<const SetBit> setBits, int x, int y, int colour) {
+    const auto value = static_cast<std::uint32_t>(colour);
+    std::uint32_t* const cell =
+        frameBuffer.pixels +
+        static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1 - y) * frameBuffer.clientWidth + x;
+    for (const SetBit& bit : setBits) {
+        cell[bit.offset] = value;
+    }
+}
+
+// The wave's pixels of a glyph at zoom 1, each square's colour worked out in full.
+void storeWavePixelsNearWrap(std::span<const SetBit> setBits, int x, int y, int colour) {
+    const int t = loopState.frameCounter;
+    const std::ptrdiff_t stride = frameBuffer.clientWidth;
+    std::uint32_t* const cell =
+        frameBuffer.pixels +
+        static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1 - y) * stride + x;
+    for (const SetBit& bit : setBits) {
+        cell[bit.offset - waveDropOf(x, t, 1, bit.col) * stride] =
+            static_cast<std::uint32_t>(waveColourOf(colour, x, t, bit.bitNumber));
+    }
+}
+
+// |m - 128| for m = 0 to 255: the wave's blue step for a phase whose remainder by 256 is m.
+constexpr std::array<std::uint8_t, 256> waveSteps = [] {
+    std::array<std::uint8_t, 256> steps{};
+    for (int m = 0; m < 256; ++m) {
+        steps[static_cast<std::size_t>(m)] = static_cast<std::uint8_t>(m < 128 ? 128 - m : m - 128);
+    }
+    return steps;
+}();
+
+// The same at zoom 1 with the wave on, each font column's drop worked out once for the glyph.
+// While the phases x + t + i of the glyph's bits stay in 0 to INT_MAX, a remainder by 256 is the
+// low byte, and the colour is the glyph's base colour plus the step of that byte.
+void storeWavePixels(std::span<const SetBit> setBits, int x, int y, int colour) {
+    const int t = loopState.frameCounter;
+    const int firstPhase = wrap32(static_cast<long long>(x) + t);
+    if (firstPhase < 0 || firstPhase > INT_MAX - bitmapFont.glyphArea) {
+        storeWavePixelsNearWrap(setBits, x, y, colour);
+        return;
+    }
+    const auto base = static_cast<std::uint32_t>(
+        wrap32(static_cast<long long>(colour) - colour % 256 + 0x7E77D0));
+    const std::ptrdiff_t stride = frameBuffer.clientWidth;
+    static std::vector<std::ptrdiff_t> columnShift;
+    columnShift.resize(static_cast<std::size_t>(bitmapFont.glyphWidth));
+    for (int col = 0; col < bitmapFont.glyphWidth; ++col) {
+        columnShift[static_cast<std::size_t>(col)] = -waveDropOf(x, t, 1, col) * stride;
+    }
+    std::uint32_t* const cell =
+        frameBuffer.pixels +
+        static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1 - y) * stride + x;
+    const auto phase = static_cast<unsigned>(firstPhase);
+    for (const SetBit& bit : setBits) {
+        cell[bit.offset + columnShift[bit.col]] =
+            base + waveSteps[(phase + static_cast<unsigned>(bit.bitNumber)) & 255u];
+    }
+}
+
 // The set bits of the glyph whose bits start at firstBit, found by testing each bit of the font,
 // for drawing outside a pattern scope.
 const std::vector<SetBit>& testedSetBits(std::size_t firstBit) {
@@ -133,7 +198,15 @@ void drawGlyph(int glyph, int x, int y, int scale, int colour) {
     }
     const bool inside = glyphCellInside(x, y, scale);
     if (glyphPatternsInUse()) {
-        drawSquares(setBitsOfGlyph(glyph), x, y, scale, colour, inside);
+        if (inside && scale == 1 && setBitOffsetsWidth() == frameBuffer.clientWidth) {
+            if (viewState.waveEffect) {
+                storeWavePixels(setBitsOfGlyph(glyph), x, y, colour);
+            } else {
+                storePixels(setBitsOfGlyph(glyph), x, y, colour);
+            }
+        } else {
+            drawSquares(setBitsOfGlyph(glyph), x, y, scale, colour, inside);
+        }
     } else {
         drawSquares(testedSetBits(firstBit), x, y, scale, colour, inside);
     }
@@ -151,14 +224,14 @@ void drawText(const std::string& text, int x, int y, int scale, int colour) {
     // past x = 0: on a long line scrolled far right, the cells before it are never visited.
     const std::size_t firstVisible =
         x < 0 ? static_cast<std::size_t>(-static_cast<long long>(x) / advance) : 0;
+    const bool patterns = glyphPatternsInUse();
     for (std::size_t k = firstVisible; k < text.size(); ++k) {
         const long long cellX = x + static_cast<long long>(k) * advance;
         // Every later cell lies further right, past the client area too.
         if (cellX >= frameBuffer.clientWidth) {
             break;
         }
-        const int g =
-            glyphPatternsInUse() ? glyphOfChar(text[k]) : findChar(bitmapFont.fontCharset, text[k]);
+        const int g = patterns ? glyphOfChar(text[k]) : findChar(bitmapFont.fontCharset, text[k]);
         if (g >= 0) {
             drawGlyph(g, static_cast<int>(cellX), y, scale, colour);
         }

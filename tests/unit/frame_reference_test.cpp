@@ -179,6 +179,8 @@ const View views[] = {
     {"solid font, zoom 2", false, 333, 222, 2, false, false, 0, true, true, 0.0f, 0, 0, 1},
     {"solid font, wave, negative frame", false, 200, 150, 1, false, true, -300, true, true, 0.0f, 0,
      0, 1},
+    {"wave where x + frame wraps", true, 320, 240, 1, false, true, 2147483600, true, true, 0.0f, 0,
+     0, 2},
     {"tiny window", true, 7, 5, 1, false, true, 4, true, true, 0.0f, 0, 0, 0},
     {"one-pixel window", true, 1, 1, 2, true, false, 0, true, true, 0.0f, 0, 0, 0},
 };
