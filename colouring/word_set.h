@@ -13,7 +13,6 @@ class WordSet {
   public:
     void assign(const std::vector<std::string>& words);
     bool contains(std::string_view text) const;
-    bool empty() const { return count_ == 0 && !hasEmptyWord_; }
 
   private:
     bool mayContain(std::string_view text) const;
