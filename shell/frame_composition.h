@@ -3,11 +3,11 @@
 // The two frame steps that draw: the gutter width, and the composition of the whole picture.
 //
 // Every element is drawn at its computed position through fillRect and drawText, which clip
-// to the client area, so nothing here tests whether an element lies in the window. The order
-// of the composition is the order in which elements cover each other:
-//   background, a stripe behind every document row (all of them), the caret block, the edit
-//   line, the rows of the visible range, the line-number gutter. The particles come after it,
-//   as a step of the frame of their own.
+// to the client area; only the stripes skip the rows that cannot reach into the window. The
+// order of the composition is the order in which elements cover each other:
+//   background and the stripes behind the document rows (as one layer), the caret block, the
+//   edit line, the rows of the visible range, the line-number gutter. The particles come after
+//   it, as a step of the frame of their own.
 // The gutter comes after the rows so that it hides what horizontal scrolling puts left of the
 // text area.
 
