@@ -67,11 +67,7 @@ TokenClassifier::wordsClassedOtherwiseThan(const TokenClassifier& other) const {
 }
 
 const TokenClassifier& classifierForLanguageTables() {
-    static TokenClassifier classifier = [] {
-        TokenClassifier built;
-        built.build(languageTables);
-        return built;
-    }();
+    static TokenClassifier classifier;
     if (!classifier.builtFrom(languageTables)) {
         classifier.build(languageTables);
     }
