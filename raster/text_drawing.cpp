@@ -36,11 +36,17 @@ int findChar(const std::string& text, char c) {
 
 namespace {
 
+// The wave's colour before the step of a square's phase is added: the glyph's colour with its
+// blue byte taken out and a fixed base put in.
+long long waveBaseOf(int colour) {
+    return static_cast<long long>(colour) - colour % 256 + 0x7E77D0;
+}
+
 // The wave's colour for the square of bit i, and its drop for the font column at col.
 int waveColourOf(int colour, int x, int t, int i) {
     const int phase = wrap32(static_cast<long long>(x) + t + i);
     const int k = std::abs(phase % 256 - 128);
-    return wrap32(static_cast<long long>(colour) - colour % 256 + 0x7E77D0 + k);
+    return wrap32(waveBaseOf(colour) + k);
 }
 
 int waveDropOf(int x, int t, int scale, int col) {
@@ -62,13 +68,19 @@ bool glyphCellInside(int x, int y, int scale) {
            right <= frameBuffer.clientWidth && bottom <= frameBuffer.clientHeight;
 }
 
+// The pixel at window point (x, y), which must lie in the client area. Rows are stored
+// bottom-up, so a pixel further down the window lies one width earlier.
+std::uint32_t* pixelAt(int x, int y) {
+    return frameBuffer.pixels +
+           static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1 - y) * frameBuffer.clientWidth +
+           x;
+}
+
 // The same squares as fillRect would set, written straight into rows that are known to exist.
 void storeSquare(int left, int top, int scale, int colour) {
     const auto value = static_cast<std::uint32_t>(colour);
-    const int width = frameBuffer.clientWidth;
     for (int r = top; r < top + scale; ++r) {
-        std::uint32_t* row = frameBuffer.pixels +
-                             static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1 - r) * width;
+        std::uint32_t* row = pixelAt(0, r);
         for (int c = left; c < left + scale; ++c) {
             row[c] = value;
         }
@@ -82,10 +94,7 @@ void drawSquares(const Bits& setBits, int x, int y, int scale, int colour, bool 
     const int t = loopState.frameCounter;
     const bool wave = viewState.waveEffect;
     const std::ptrdiff_t stride = frameBuffer.clientWidth;
-    std::uint32_t* const topRow =
-        inside ? frameBuffer.pixels +
-                     static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1) * stride
-               : nullptr;
+    std::uint32_t* const topRow = inside ? pixelAt(0, 0) : nullptr;
     for (const SetBit& bit : setBits) {
         const int squareX = wrap32(x + static_cast<long long>(scale) * bit.col);
         int squareY = wrap32(y + static_cast<long long>(scale) * bit.row);
@@ -108,9 +117,7 @@ void drawSquares(const Bits& setBits, int x, int y, int scale, int colour, bool 
 // from the cell's top-left pixel, the same pixels drawSquares would set, in the same order.
 void storePixels(std::span<const SetBit> setBits, int x, int y, int colour) {
     const auto value = static_cast<std::uint32_t>(colour);
-    std::uint32_t* const cell =
-        frameBuffer.pixels +
-        static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1 - y) * frameBuffer.clientWidth + x;
+    std::uint32_t* const cell = pixelAt(x, y);
     for (const SetBit& bit : setBits) {
         cell[bit.offset] = value;
     }
@@ -120,9 +127,7 @@ void storePixels(std::span<const SetBit> setBits, int x, int y, int colour) {
 void storeWavePixelsNearWrap(std::span<const SetBit> setBits, int x, int y, int colour) {
     const int t = loopState.frameCounter;
     const std::ptrdiff_t stride = frameBuffer.clientWidth;
-    std::uint32_t* const cell =
-        frameBuffer.pixels +
-        static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1 - y) * stride + x;
+    std::uint32_t* const cell = pixelAt(x, y);
     for (const SetBit& bit : setBits) {
         cell[bit.offset - waveDropOf(x, t, 1, bit.col) * stride] =
             static_cast<std::uint32_t>(waveColourOf(colour, x, t, bit.bitNumber));
@@ -148,17 +153,14 @@ void storeWavePixels(std::span<const SetBit> setBits, int x, int y, int colour) 
         storeWavePixelsNearWrap(setBits, x, y, colour);
         return;
     }
-    const auto base = static_cast<std::uint32_t>(
-        wrap32(static_cast<long long>(colour) - colour % 256 + 0x7E77D0));
+    const auto base = static_cast<std::uint32_t>(wrap32(waveBaseOf(colour)));
     const std::ptrdiff_t stride = frameBuffer.clientWidth;
     static std::vector<std::ptrdiff_t> columnShift;
     columnShift.resize(static_cast<std::size_t>(bitmapFont.glyphWidth));
     for (int col = 0; col < bitmapFont.glyphWidth; ++col) {
         columnShift[static_cast<std::size_t>(col)] = -waveDropOf(x, t, 1, col) * stride;
     }
-    std::uint32_t* const cell =
-        frameBuffer.pixels +
-        static_cast<std::ptrdiff_t>(frameBuffer.clientHeight - 1 - y) * stride + x;
+    std::uint32_t* const cell = pixelAt(x, y);
     const auto phase = static_cast<unsigned>(firstPhase);
     for (const SetBit& bit : setBits) {
         cell[bit.offset + columnShift[bit.col]] =
