@@ -41,8 +41,6 @@ class DocumentLines {
     std::size_t size() const { return lines_.size(); }
     bool empty() const { return lines_.empty(); }
     const std::string& operator[](std::size_t row) const { return lines_[row]; }
-    const std::string& front() const { return lines_.front(); }
-    const std::string& back() const { return lines_.back(); }
     std::vector<std::string>::const_iterator begin() const { return lines_.begin(); }
     std::vector<std::string>::const_iterator end() const { return lines_.end(); }
 
