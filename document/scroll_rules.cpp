@@ -11,11 +11,11 @@
 
 #include <algorithm>
 
-namespace {
-
 long long gutterOffset() {
     return viewState.showLineNumbers ? viewState.gutterWidth : 0;
 }
+
+namespace {
 
 // g + (caretCol - scrollCol + cells) x cell width > clientWidth, for the cell's left edge
 // (cells 0) or its right edge (cells 1).

@@ -19,6 +19,9 @@ void bringCaretColumnIntoView();
 // down by 1, once. At column 0 the view still moves when scrollCol is above 0.
 void scrollLeftOneStep();
 
+// g, the gutter offset: showLineNumbers x gutterWidth, the gutterWidth of the last frame.
+long long gutterOffset();
+
 // The rules to the right compare the caret cell with the window's right edge, clientWidth,
 // where g is the gutter offset showLineNumbers x gutterWidth.
 //

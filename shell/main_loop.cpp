@@ -1,6 +1,5 @@
 #include "shell/main_loop.h"
 
-#include "colouring/colour_pass.h"
 #include "host/input_messages.h"
 #include "raster/glyph_patterns.h"
 #include "raster/particles.h"

@@ -18,10 +18,9 @@ void dragCaretToMouse() {
     if (!mouseState.leftButtonDown) {
         return;
     }
-    const long long gutter = viewState.showLineNumbers ? viewState.gutterWidth : 0;
     // In 64 bits: a view scrolled far along a long line must not overflow the sum.
     const int docX = clampToInt(static_cast<long long>(viewState.scrollCol) * cellWidth() +
-                                mouseState.mouseX - gutter);
+                                mouseState.mouseX - gutterOffset());
     const int docY =
         truncateToInt(static_cast<double>(cellHeight()) * viewState.scrollRow + mouseState.mouseY);
     moveCaretToPoint(docX, docY);
