@@ -14,8 +14,10 @@ cd "$root"
 # The rows, lowest first; raster and host share a row, so neither may include the other.
 declare -A row=([state]=0 [raster]=1 [host]=1 [colouring]=2 [document]=3 [shell]=4)
 
-# Every C++ file of the tree, the build folders left out.
-mapfile -t sources < <(find . \( -path ./build -o -path './build-*' -o -path ./.git \) -prune -o \
+# Every C++ file of the tree; the build folders are made from it, and the fixtures are data that
+# the tests read, not code that is built.
+mapfile -t sources < <(find . \( -path ./build -o -path './build-*' -o -path ./.git \
+    -o -path ./tests/fixtures \) -prune -o \
     -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.cc' \) -print |
     sed 's|^\./||' | sort)
 
