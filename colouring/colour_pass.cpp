@@ -1,9 +1,9 @@
 #include "colouring/colour_pass.h"
 
 #include "colouring/colour_pass_cache.h"
-#include "colouring/line_tokens.h"
 #include "colouring/token_classifier.h"
 #include "colouring/token_tables.h"
+#include "colouring/tokenizer.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
 
@@ -21,11 +21,14 @@
 //   - lines inserted or erased since move their entries along; lines stored since are
 //     tokenized again;
 //   - other comment rules or operator characters, lines replaced whole (a load), a log that no
-//     longer reaches back, or tables that someone else wrote: every line is tokenized again;
+//     longer reaches back, or a forgotten cache: every line is tokenized again;
 //   - other keywords or library names: only the tokens whose text changed class are reclassed;
 //   - another theme: every token is given the colour of its class again.
-// The lines tell their changes through their log, which every write to them goes through; every
-// other input is compared with the copy kept, so none of its writers has to tell.
+// The lines tell their changes through their log, which every write to them goes through; the
+// comment rules, the language tables and the theme are compared with the copy kept, so none of
+// their writers has to tell. The tables are the pass's own: whatever else writes them says so
+// through forgetColourPassCache (colour_pass_cache.h), as a pass that followed the log into
+// tables of another shape would read and write past their ends.
 
 namespace {
 
@@ -44,28 +47,9 @@ struct LastPass {
     CommentRules comments{true, true};
     bool lightTheme = false;
     TokenClassifier classifier;
-    // The tables as the pass left them, to tell whether anyone else has replaced them since.
-    const void* tables[4] = {};
 };
 
 LastPass lastPass;
-
-void tablesNow(const void* (&out)[4]) {
-    out[0] = tokenTables.tokenTexts.data();
-    out[1] = tokenTables.tokenClasses.data();
-    out[2] = tokenTables.tokenColumns.data();
-    out[3] = tokenTables.tokenColours.data();
-}
-
-bool tablesAsLeft(std::size_t lineCount) {
-    const void* now[4];
-    tablesNow(now);
-    return std::equal(std::begin(now), std::end(now), std::begin(lastPass.tables)) &&
-           tokenTables.tokenTexts.size() == lineCount &&
-           tokenTables.tokenClasses.size() == lineCount &&
-           tokenTables.tokenColumns.size() == lineCount &&
-           tokenTables.tokenColours.size() == lineCount;
-}
 
 void colourRow(std::size_t row, const Palette& palette) {
     const std::vector<int>& classes = tokenTables.tokenClasses[row];
@@ -180,16 +164,6 @@ bool followChanges(CommentRules comments, const TokenClassifier& classifier,
         linesMoved(changes) > maxLinesMoved) {
         return false;
     }
-    // The tables must still have the shape the last pass left: its line count, undone changes.
-    std::size_t lineCountThen = documentState.lines.size();
-    for (const LineChange& change : changes) {
-        lineCountThen += change.kind == LineChange::Kind::Erased     ? 1
-                         : change.kind == LineChange::Kind::Inserted ? std::size_t(-1)
-                                                                     : 0;
-    }
-    if (!tablesAsLeft(lineCountThen)) {
-        return false;
-    }
     const std::vector<std::size_t> stale = followLineChanges(changes);
     if (!classifier.sameWords(lastPass.classifier)) {
         reclassWords(classifier.wordsClassedOtherwiseThan(lastPass.classifier), classifier,
@@ -223,7 +197,6 @@ void rememberPass(CommentRules comments) {
     if (!lastPass.classifier.builtFrom(languageTables)) {
         lastPass.classifier.build(languageTables);
     }
-    tablesNow(lastPass.tables);
 }
 
 } // namespace

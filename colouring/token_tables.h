@@ -3,6 +3,13 @@
 #include <string>
 #include <vector>
 
+// The tokens of every document line, as the colour pass (colour_pass.h) leaves them for the
+// drawing and the right-click cycle. On the editor's path LineTokenizer (tokenizer.h) writes a
+// line's entries whole, classing with the same classifier as emitToken, and pendingToken stays
+// empty. emitToken is the rule for one token as a scan that builds each text in pendingToken
+// character by character records it; the editor does not call it, and the classifier's tests
+// hold the order of the class tests through it.
+
 enum TokenClass : int {
     OperatorChar = 0,
     Keyword = 1,

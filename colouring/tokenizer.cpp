@@ -2,7 +2,6 @@
 
 #include "colouring/colour_pass_cache.h"
 #include "colouring/language_tables.h"
-#include "colouring/line_tokens.h"
 #include "colouring/token_tables.h"
 #include "state/document_state.h"
 

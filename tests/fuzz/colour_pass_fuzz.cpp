@@ -8,6 +8,7 @@
 // per edit (what, row, column), and the rest split at LF into the lines.
 
 #include "colouring/colour_pass.h"
+#include "colouring/colour_pass_cache.h"
 #include "colouring/language_tables.h"
 #include "colouring/token_tables.h"
 #include "document/editing_keys.h"
@@ -45,10 +46,11 @@ bool sameTables(const TokenTables& a, const TokenTables& b) {
 void checkPass(const char* after) {
     fuzzRequire(std::string("token tables after ") + after, tokenTableFault(documentState.lines));
     const TokenTables passed = tokenTables;
-    // The same lines given anew, as a load gives them, and empty tables: a pass that can only
-    // start from nothing.
+    // The same lines given anew, as a load gives them, and empty tables with the pass told so: a
+    // pass that can only start from nothing.
     const std::vector<std::string> lines = documentState.lines;
     tokenTables = TokenTables{};
+    forgetColourPassCache();
     documentState.lines = lines;
     recolourDocument();
     fuzzRequire(std::string("the tables after ") + after + " equal a pass from nothing",

@@ -1,4 +1,5 @@
 #include "colouring/colour_pass.h"
+#include "colouring/colour_pass_cache.h"
 #include "colouring/language_tables.h"
 #include "colouring/token_tables.h"
 #include "colouring/tokenizer.h"
@@ -250,7 +251,8 @@ TEST_F(ColourPassDifferentialTest, EditsBeyondTheLogWhileColouringIsOff) {
     step("on", [] { toggleColouring(); });
 }
 
-// Lines replaced whole by an assignment, however often, and tables replaced by someone else.
+// Lines replaced whole by an assignment, however often, and tables replaced by someone else, who
+// says so.
 TEST_F(ColourPassDifferentialTest, LinesOrTablesReplacedWhole) {
     const auto pass = [&] { step("pass", [] { recolourDocument(); }); };
     viewState.colouringEnabled = true;
@@ -266,6 +268,7 @@ TEST_F(ColourPassDifferentialTest, LinesOrTablesReplacedWhole) {
         documentState.lines = {lines[2], lines[1], lines[0]};
         pass();
         tokenTables = TokenTables{};
+        forgetColourPassCache();
         pass();
         tokenizeDocument();
         pass();

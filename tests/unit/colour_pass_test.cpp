@@ -1,12 +1,16 @@
 #include "colouring/colour_pass.h"
+#include "colouring/colour_pass_cache.h"
 #include "colouring/language_tables.h"
 #include "colouring/token_tables.h"
+#include "colouring/tokenizer.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
 #include "tests/unit/support/records.h"
+#include "tests/unit/support/reference_colouring.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +52,38 @@ TEST_F(ColourPassTest, WithColouringOffNothingChanges) {
     languageTables.keywords.push_back("other");
     recolourDocument();
     expectSameTables(coloured);
+}
+
+// The pass takes the tables to be as it left them; each writer beside it says otherwise, and the
+// next pass gives the tables of the current lines, not of its own last pass moved along.
+TEST_F(ColourPassTest, APassAfterAnotherWriterOfTheTablesStartsOver) {
+    struct Case {
+        const char* writer;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"tokenizeDocument after a line was inserted",
+         [] {
+             documentState.lines.insert(1, "int y = 2;");
+             tokenizeDocument();
+         }},
+        {"emitToken into the last line", [] { emitToken("extra", 18, 22, false); }},
+        {"a test that empties them",
+         [] {
+             tokenTables = TokenTables{};
+             forgetColourPassCache();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writer);
+        resetAllRecords();
+        SetUp();
+        viewState.colouringEnabled = true;
+        recolourDocument();
+        c.write();
+        recolourDocument();
+        expectSameTables(referenceColouring());
+    }
 }
 
 TEST_F(ColourPassTest, EachClassTakesItsColourInBothThemes) {

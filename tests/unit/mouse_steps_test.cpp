@@ -1,4 +1,5 @@
 #include "colouring/colour_pass.h"
+#include "colouring/colour_pass_cache.h"
 #include "colouring/language_tables.h"
 #include "colouring/token_tables.h"
 #include "host/input_messages.h"
@@ -119,6 +120,7 @@ TEST_F(MouseStepsTest, DragRestartsTheBlinkAndRecoloursOnEveryFrameItIsHeld) {
         documentState.lines.replace(0, frame == 1 ? "else" : "if a");
         documentState.editLine = documentState.lines[0];
         tokenTables.tokenTexts.clear();
+        forgetColourPassCache();
         dragCaretToMouse();
         EXPECT_EQ(viewState.blinkCounter, 0);
         EXPECT_EQ(documentState.caretRow, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colouring/colour_pass_cache.h"
 #include "colouring/token_tables.h"
 #include "host/input_messages.h"
 #include "shell/main_loop.h"
@@ -24,6 +25,7 @@ inline bool typeKey(char c) {
 // on, and a pass has run when every stored line has its entry again.
 inline void forgetColourPass() {
     tokenTables = TokenTables{};
+    forgetColourPassCache();
 }
 
 inline bool colourPassRan() {

@@ -1,5 +1,6 @@
 #include "tests/unit/support/records.h"
 
+#include "colouring/colour_pass_cache.h"
 #include "colouring/language_tables.h"
 #include "colouring/token_tables.h"
 #include "raster/bitmap_font.h"
@@ -22,6 +23,7 @@ void resetAllRecords() {
     particles = ParticleSet{};
     languageTables = startupLanguageTables();
     tokenTables = TokenTables{};
+    forgetColourPassCache();
     documentState = DocumentState{};
     initProgramState();
     prevRightButton = false;
