@@ -1,5 +1,7 @@
+#include "bench/console_colour.h"
 #include "bench/figures.h"
 #include "bench/memory_probe.h"
+#include "bench/workloads.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +41,9 @@ std::string plainName(std::string name) {
 
 class CollectingReporter : public benchmark::ConsoleReporter {
   public:
+    explicit CollectingReporter(bool colour)
+        : ConsoleReporter(colour ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -78,8 +83,22 @@ std::string amount(double value, const std::string& counter) {
     return text;
 }
 
+void printSmokeRunNote() {
+    std::printf(
+        "\nThis was a smoke run: it only shows that every benchmark still runs. Each figure above\n"
+        "comes from one very short run, on a %zu MB large file and a machine likely busy with\n"
+        "other work, so it says nothing about the goals. The measured figures, and the command\n"
+        "that measures them, are in docs/performance.md.\n",
+        largeFileBytes() >> 20);
+}
+
 void printTable(const CollectingReporter& reporter) {
-    std::printf("\nFigures (%u cores)\n\n", std::thread::hardware_concurrency());
+    if (isSmokeRun()) {
+        std::printf("\nFigures of a smoke run, not measurements (%u cores)\n\n",
+                    std::thread::hardware_concurrency());
+    } else {
+        std::printf("\nFigures (%u cores)\n\n", std::thread::hardware_concurrency());
+    }
     std::printf("| %-58s | %10s | %-34s | %10s | %7s | %5s |\n", "measurement", "figure",
                 "baseline", "baseline", "ratio", "goal");
     std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(60, '-').c_str(), std::string(12, '-').c_str(),
@@ -117,13 +136,18 @@ int main(int argc, char** argv) {
     if (int status = 0; runMemoryProbeIfAsked(argc, argv, status)) {
         return status;
     }
+    // Read before the library takes its flags out of argv.
+    const bool colour = benchmarkColourWanted(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    CollectingReporter reporter;
+    CollectingReporter reporter(colour);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printTable(reporter);
+    if (isSmokeRun()) {
+        printSmokeRunNote();
+    }
     benchmark::Shutdown();
     return 0;
 }

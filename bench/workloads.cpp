@@ -137,8 +137,12 @@ std::vector<std::string> headerLines(std::size_t count) {
         all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(count, all.size())));
 }
 
+bool isSmokeRun() {
+    return std::getenv("TESSAVON_BENCH_SMOKE") != nullptr;
+}
+
 std::size_t largeFileBytes() {
-    return std::getenv("TESSAVON_BENCH_SMOKE") ? std::size_t{4} << 20 : std::size_t{100} << 20;
+    return isSmokeRun() ? std::size_t{4} << 20 : std::size_t{100} << 20;
 }
 
 fs::path largeTextFile(std::size_t byteCount) {

@@ -26,8 +26,11 @@ std::filesystem::path largeTextFile(std::size_t byteCount);
 // The 100,000-line document as a file, for the loads and the memory probe.
 std::filesystem::path headerDocumentFile();
 
-// Fewer bytes for the large file in the CI smoke run (TESSAVON_BENCH_SMOKE set): every
-// benchmark runs, but on a smaller load.
+// The test command's smoke run (TESSAVON_BENCH_SMOKE set), which only keeps the benchmarks from
+// rotting.
+bool isSmokeRun();
+
+// Fewer bytes for the large file in the smoke run: every benchmark runs, but on a smaller load.
 std::size_t largeFileBytes();
 
 inline constexpr std::size_t largeDocumentLines = 100000;

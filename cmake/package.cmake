@@ -1,9 +1,12 @@
-# What a Windows user downloads: a portable ZIP with the exe, its font, the README and a sample
-# document side by side at the top of the archive, nothing to install.
+# What a Windows user downloads: a portable ZIP with the exe, its font, a short README and a
+# sample document side by side at the top of the archive, nothing to install. The README is
+# the user's, not the repository's, with Windows line ends so that any Notepad shows it.
+configure_file(${PROJECT_SOURCE_DIR}/docs/user-readme.txt ${CMAKE_CURRENT_BINARY_DIR}/README.txt
+    @ONLY NEWLINE_STYLE CRLF)
 install(TARGETS tessavon RUNTIME DESTINATION .)
 install(FILES
     ${PROJECT_SOURCE_DIR}/font.txt
-    ${PROJECT_SOURCE_DIR}/README.md
+    ${CMAKE_CURRENT_BINARY_DIR}/README.txt
     ${PROJECT_SOURCE_DIR}/samples/hello.cpp
     DESTINATION .)
 

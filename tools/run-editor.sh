@@ -3,14 +3,21 @@
 # which holds the shipped font.txt. Without an X display it starts an Xvfb of its own and prints
 # how to take a screenshot of it. Wine runs in a prefix of its own (build/wine-prefix, made on the
 # first run), so that when the editor ends, everything this script started can end with it.
+# JOBS (default: the number of cores) is how many compilers the build runs at a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 exe=$root/build/windows/tessavon.exe
 document=samples/hello.cpp
 
+jobs=${JOBS:-$(nproc)}
+if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+    echo "JOBS must be a whole number of at least 1, not '$jobs'" >&2
+    exit 2
+fi
+
 cmake --preset windows
-cmake --build --preset windows -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+cmake --build --preset windows -j "$jobs"
 [ -f font.txt ] || { echo "font.txt is missing from $root" >&2; exit 1; }
 [ -f "$document" ] || { echo "$document is missing from $root" >&2; exit 1; }
 

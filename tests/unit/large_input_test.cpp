@@ -333,7 +333,8 @@ TEST_F(LargeInputTest, TenThousandParticlesInFlight) {
     handleSize(720, 960);
     viewState.particlesEnabled = true;
     for (int k = 0; k < 10'000; ++k) {
-        spawnParticle("p" + std::to_string(k), k % 720, k % 960, k % 5 - 2);
+        // Appended, not "p" + ...: GCC 12 warns falsely (-Wrestrict) on that insert in Release.
+        spawnParticle(std::string("p") += std::to_string(k), k % 720, k % 960, k % 5 - 2);
     }
     ASSERT_EQ(particles.particleText.size(), 10'000u);
     int frames = 0;

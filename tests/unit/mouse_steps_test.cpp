@@ -270,7 +270,8 @@ TEST_F(MouseStepsTest, OnlyTheFrameOfThePressCyclesAndOnlyWithColouringOn) {
 TEST_F(MouseStepsTest, StaleTablesOfAnotherLineCountAreNeverReadOutOfRange) {
     colouredDocument({"a"});
     documentState.lines = {"a", "b", "c"}; // no colour pass since the lines grew
-    documentState.editLine = "a";
+    // From a string, not a literal: GCC 12 warns falsely (-Wrestrict) on that assign in Release.
+    documentState.editLine = std::string("a");
     moveMouse(0, 40);
     EXPECT_FALSE(tokenUnderMouse().has_value());
     rightClick();
