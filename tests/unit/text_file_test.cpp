@@ -249,6 +249,14 @@ TEST_F(TextFileTest, SaveThroughALinkWritesTheLinkedFileAndKeepsTheLink) {
     EXPECT_TRUE(fs::equivalent(fakeHost.temporaryFolders[0], "real/deep"));
     EXPECT_EQ(namesInFolder(), (std::set<std::string>{"doc.txt", "real", "real/deep",
                                                       "real/deep/doc.txt", "real/link.txt"}));
+
+    // Whether the file may be written is asked of the file, not of the link.
+    fakeHost.readOnlyFiles = {fileBehindPath("doc.txt")};
+    documentState.editLine = "newer";
+    saveFile(window, "doc.txt");
+    EXPECT_EQ(readBytesOf("real/deep/doc.txt"), "new\r\ntext\r\n");
+    ASSERT_EQ(fakeHost.messageBoxes.size(), 1u);
+    EXPECT_EQ(fakeHost.messageBoxes[0].text, saveFailure("doc.txt"));
 }
 
 TEST_F(TextFileTest, SaveNearThePathLimitWorks) {
