@@ -67,12 +67,17 @@ bool isColouredExtension(const std::string& extension) {
 // The file's bytes go out a piece of about this size at a time.
 constexpr std::size_t savePieceBytes = std::size_t{1} << 20;
 
-// Writes the whole document to a new file and only then moves it over the target, so a failure
-// at any step leaves the old file as it was. The new file lies in the target's folder, so that
-// the move stays on one volume, and its short name of its own keeps it within the path limit
-// wherever the target is.
-bool replaceWithLines(const std::string& target, const std::vector<std::string>& lines) {
-    if (isRejectedName(target) || isReadOnlyFile(target)) {
+// Writes the whole document to a new file and only then puts it in the place of the file that
+// path names, so a failure at any step leaves the old file as it was. Through a link that is the
+// file at its end, and the link stays. The new file lies in that file's folder, so that the move
+// stays on one volume, and its short name of its own keeps it within the path limit wherever
+// the file is.
+bool replaceWithLines(const std::string& path, const std::vector<std::string>& lines) {
+    if (isRejectedName(path)) {
+        return false;
+    }
+    const std::string target = fileBehindPath(path);
+    if (target.empty() || isReadOnlyFile(target)) {
         return false;
     }
     const std::string temporary = createTemporaryFile(folderOf(target));

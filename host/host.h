@@ -22,8 +22,20 @@ void setWindowCaption(WindowHandle window, const std::string& caption);
 // The CF_TEXT on the clipboard up to its first NUL, or "" when there is none.
 std::string readClipboardText();
 
-// The open dialog; the chosen path, or "" when the user cancelled or the dialog failed.
-std::string chooseFileToOpen(WindowHandle owner);
+// A name that the system hands over in its own characters, as a path in the single-byte code
+// page that every path of the program is in. A character that the code page lacks has no byte
+// there, and the look-alike that the system would put in its place can name another file: such
+// a name does not fit, and text holds a '?' in each place where it does not.
+struct CodePageName {
+    std::string text;
+    bool fitsCodePage = true;
+};
+
+// The entry point's lpCmdLine, checked against the command line as the system holds it.
+CodePageName commandLineName(const char* lpCmdLine);
+
+// The open dialog; text is the chosen path, or "" when the user cancelled or the dialog failed.
+CodePageName chooseFileToOpen(WindowHandle owner);
 
 // Starts the embedded sound, cutting off one that is still playing.
 void playEmbeddedSound();
@@ -44,7 +56,14 @@ std::string createTemporaryFile(const std::string& folder);
 // a time without its bytes ever being in memory at once.
 bool writeFilePieces(const std::string& path, const std::function<std::string_view()>& nextPiece);
 
-// Moves source over target in one step, replacing it; false on failure.
+// The file that path names, through any links on the way: a save writes there, so that the
+// links stay links. path itself when it names no file yet or the system cannot tell; "" when the
+// file's own name has characters outside the code page.
+std::string fileBehindPath(const std::string& path);
+
+// Puts source in the place of target in one step. An existing target keeps what belongs to the
+// file rather than to its bytes (attributes, permissions, creation time). False on failure, and
+// then target is as it was.
 bool replaceFile(const std::string& source, const std::string& target);
 
 bool removeFile(const std::string& path);

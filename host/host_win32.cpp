@@ -1,11 +1,15 @@
 #include <windows.h>
 
 #include "host/clipboard_block.h"
+#include "host/final_path_name.h"
 #include "host/host.h"
 
 #include <mmsystem.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -17,6 +21,60 @@ constexpr WORD soundResourceId = 16;
 
 // GetTempFileNameA takes at most three characters of it.
 constexpr const char* temporaryPrefix = "tsv";
+
+std::wstring wideOf(std::string_view narrow) {
+    if (narrow.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(narrow.size());
+    const int length = MultiByteToWideChar(CP_ACP, 0, narrow.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, narrow.data(), size, wide.data(), length);
+    return wide;
+}
+
+// A character that the code page lacks becomes its default character ('?'), not a look-alike.
+std::string narrowOf(std::wstring_view wide) {
+    if (wide.empty()) {
+        return {};
+    }
+    // UTF-8 holds every character and takes no flags.
+    const DWORD flags = GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const int size = static_cast<int>(wide.size());
+    const int length =
+        WideCharToMultiByte(CP_ACP, flags, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, flags, wide.data(), size, narrow.data(), length, nullptr, nullptr);
+    return narrow;
+}
+
+// The name fits when its narrow text reads back as the very same characters.
+CodePageName nameInCodePage(std::wstring_view wide) {
+    std::string text = narrowOf(wide);
+    const bool fits = wideOf(text) == wide;
+    return {std::move(text), fits};
+}
+
+// The command line after the program name, as the runtime library's start-up code takes
+// lpCmdLine from it: a quoted program name ends at the next quote, any other at a blank.
+std::wstring_view argumentsOf(std::wstring_view line) {
+    const auto isBlank = [](wchar_t c) { return c == L' ' || c == L'\t'; };
+    std::size_t at = 0;
+    while (at < line.size() && isBlank(line[at])) {
+        ++at;
+    }
+    if (at < line.size() && line[at] == L'"') {
+        const std::size_t closing = line.find(L'"', at + 1);
+        at = closing == std::wstring_view::npos ? line.size() : closing + 1;
+    }
+    while (at < line.size() && !isBlank(line[at])) {
+        ++at;
+    }
+    while (at < line.size() && isBlank(line[at])) {
+        ++at;
+    }
+    return line.substr(at);
+}
 
 } // namespace
 
@@ -45,21 +103,39 @@ std::string readClipboardText() {
     return text;
 }
 
-std::string chooseFileToOpen(WindowHandle owner) {
-    char path[260] = {};
-    OPENFILENAMEA dialog = {};
+CodePageName commandLineName(const char* lpCmdLine) {
+    const std::string given = lpCmdLine == nullptr ? "" : lpCmdLine;
+    const std::wstring whole = GetCommandLineW();
+    // lpCmdLine is the end of the system's narrow copy of the command line. Where every
+    // character has its byte, that end reads back as the end of the wide line exactly; a
+    // look-alike reads back as itself, not as the character it stands for.
+    const std::wstring meant = wideOf(given);
+    if (meant.size() <= whole.size() &&
+        whole.compare(whole.size() - meant.size(), meant.size(), meant) == 0) {
+        return {given, true};
+    }
+    return {nameInCodePage(argumentsOf(whole)).text, false};
+}
+
+CodePageName chooseFileToOpen(WindowHandle owner) {
+    // The wide dialog: the narrow one would hand over a look-alike for a name that the code
+    // page cannot hold.
+    wchar_t path[260] = {};
+    OPENFILENAMEW dialog = {};
     // The full structure, with its last three fields: a dialog given another size fails.
-    dialog.lStructSize = sizeof(OPENFILENAMEA);
+    dialog.lStructSize = sizeof(OPENFILENAMEW);
     dialog.hwndOwner = toWindow(owner);
-    dialog.lpstrFilter = "All\0*.*\0Text\0*.TXT\0";
+    dialog.lpstrFilter = L"All\0*.*\0Text\0*.TXT\0";
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = path;
-    dialog.nMaxFile = sizeof(path);
-    dialog.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-    if (GetOpenFileNameA(&dialog) != TRUE) {
+    dialog.nMaxFile = std::size(path);
+    // Without NOCHANGEDIR, browsing moves the current folder, and a relative path of the
+    // loaded document would then name a file in the folder last looked into.
+    dialog.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
+    if (GetOpenFileNameW(&dialog) != TRUE) {
         return {};
     }
-    return std::string(path);
+    return nameInCodePage(path);
 }
 
 void playEmbeddedSound() {
@@ -117,9 +193,56 @@ bool writeFilePieces(const std::string& path, const std::function<std::string_vi
     return CloseHandle(file) && written;
 }
 
+std::string fileBehindPath(const std::string& path) {
+    // No access is asked for: the handle serves only to ask for the name of what it opened,
+    // and opening follows the links.
+    HANDLE file =
+        CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return path;
+    }
+    std::wstring name(MAX_PATH, L'\0');
+    constexpr DWORD nameKind = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+    DWORD length =
+        GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()), nameKind);
+    if (length >= name.size()) {
+        // Too small: length is the size that the name needs, its NUL included.
+        name.resize(length);
+        length = GetFinalPathNameByHandleW(file, name.data(), length, nameKind);
+    }
+    CloseHandle(file);
+    if (length == 0 || length >= name.size()) {
+        return path;
+    }
+    name.resize(length);
+    const CodePageName finalName = nameInCodePage(name);
+    return finalName.fitsCodePage ? withoutLongPathPrefix(finalName.text) : std::string();
+}
+
 bool replaceFile(const std::string& source, const std::string& target) {
-    return MoveFileExA(source.c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    const DWORD targetAttributes = GetFileAttributesA(target.c_str());
+    if (targetAttributes == INVALID_FILE_ATTRIBUTES) {
+        return MoveFileExA(source.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+    // Given to the new file first, since not every ReplaceFile carries them over (Wine's does
+    // not). A changed file is due for backup, so the archive attribute is the new file's own.
+    constexpr DWORD keptAttributes =
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD sourceAttributes = GetFileAttributesA(source.c_str());
+    if (sourceAttributes == INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    // NORMAL stands only alone.
+    const DWORD attributes = (sourceAttributes & ~(keptAttributes | FILE_ATTRIBUTE_NORMAL)) |
+                             (targetAttributes & keptAttributes);
+    if (!SetFileAttributesA(source.c_str(), attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes)) {
+        return false;
+    }
+    // Without the flag that ignores merge errors: a file whose permissions cannot be carried
+    // over is not saved at all, rather than saved with other permissions than it had.
+    return ReplaceFileA(target.c_str(), source.c_str(), nullptr, 0, nullptr, nullptr) != 0;
 }
 
 bool removeFile(const std::string& path) {

@@ -9,6 +9,7 @@
 #include "host/input_messages.h"
 #include "shell/font_loading.h"
 #include "shell/typing.h"
+#include "shell/usable_name.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
 
@@ -17,8 +18,17 @@
 
 namespace {
 
+// The path the open dialog gave, or "" after Cancel and after a name that cannot be used.
+std::string chooseUsablePath(WindowHandle window) {
+    const CodePageName chosen = chooseFileToOpen(window);
+    if (chosen.text.empty() || !nameIsUsableOrTellUser(window, chosen)) {
+        return {};
+    }
+    return chosen.text;
+}
+
 void openDocument(WindowHandle window) {
-    const std::string path = chooseFileToOpen(window);
+    const std::string path = chooseUsablePath(window);
     if (path.empty()) {
         return;
     }
@@ -27,7 +37,7 @@ void openDocument(WindowHandle window) {
 }
 
 void openFont(WindowHandle window) {
-    const std::string path = chooseFileToOpen(window);
+    const std::string path = chooseUsablePath(window);
     if (!path.empty()) {
         loadFontOrTellUser(window, path);
     }

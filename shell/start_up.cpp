@@ -5,6 +5,7 @@
 #include "shell/command_line.h"
 #include "shell/font_loading.h"
 #include "shell/main_loop.h"
+#include "shell/usable_name.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
 
@@ -25,8 +26,9 @@ bool startUp(WindowHandle hwnd, const char* lpCmdLine) {
     rememberRightButton();
     loopState.frameCounter = 0;
     viewState.blinkCounter = 0;
-    const std::string path = commandLinePath(lpCmdLine);
-    if (!path.empty()) {
+    const CodePageName commandLine = commandLineName(lpCmdLine);
+    const std::string path = commandLinePath(commandLine.text.c_str());
+    if (!path.empty() && nameIsUsableOrTellUser(hwnd, {path, commandLine.fitsCodePage})) {
         // A file that cannot be opened has told the user and left the empty document; the
         // colour pass runs either way.
         loadFile(hwnd, path);

@@ -43,3 +43,10 @@ void handleCloseRequest(WindowHandle hwnd) {
         loopState.running = false;
     }
 }
+
+void handleWindowDestroyed() {
+    loopState.running = false;
+    // The loop may run one more frame: with no block it draws nothing and the edge copies
+    // nothing to a window that no longer exists.
+    handleSize(0, 0);
+}

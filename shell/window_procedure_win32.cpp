@@ -12,9 +12,11 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     }
     case WM_CLOSE:
-    case WM_DESTROY:
         // Never passed on, so a close never destroys the window.
         handleCloseRequest(hwnd);
+        return 0;
+    case WM_DESTROY:
+        handleWindowDestroyed();
         return 0;
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);

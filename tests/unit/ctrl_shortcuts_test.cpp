@@ -80,6 +80,33 @@ TEST_F(CtrlShortcutsTest, CtrlOOfAFileThatCannotBeOpenedStillColours) {
     EXPECT_TRUE(colourPassRan());
 }
 
+// A name that the code page cannot hold would reach the narrow calls as a look-alike, which may
+// name another file: neither open command may use it.
+TEST_F(CtrlShortcutsTest, OpenDialogNameOutsideTheCodePageIsRefused) {
+    writeBytesTo("a.txt", "3\n4\nab\n" + std::string(24, '1') + "\n");
+    for (const char letter : {'O', 'F'}) {
+        SCOPED_TRACE(letter);
+        resetAllRecords();
+        setSolidTestFont(8, 8);
+        setDocument({"if x"}, 0, 1);
+        forgetColourPass();
+        fakeHost.openDialogPath = "a.txt";
+        fakeHost.openDialogPathFits = false;
+        pressCtrl(letter);
+        ASSERT_EQ(fakeHost.messageBoxes.size(), 1u);
+        const FakeMessageBox& box = fakeHost.messageBoxes[0];
+        EXPECT_EQ(box.owner, keyboardWindow);
+        EXPECT_EQ(box.text, "Uh oh, the name a.txt has characters that Tessavon cannot use!");
+        EXPECT_EQ(box.title, "Info");
+        EXPECT_EQ(box.buttons, MessageBoxButtons::Ok);
+        EXPECT_EQ(documentState.lines, (Lines{"if x"}));
+        EXPECT_EQ(documentState.filePath, "");
+        EXPECT_TRUE(fakeHost.captions.empty());
+        EXPECT_EQ(bitmapFont.glyphWidth, 8);
+        EXPECT_FALSE(colourPassRan());
+    }
+}
+
 TEST_F(CtrlShortcutsTest, CtrlFLoadsTheChosenFontAndTouchesNothingElse) {
     writeBytesTo("big.txt", "3\n4\nab\n" + std::string(24, '1') + "\n");
     setDocument({"if x"}, 0, 2);

@@ -90,6 +90,24 @@ TEST_F(StartUpTest, QuotedCommandLineOpensItsFile) {
     EXPECT_TRUE(fakeHost.messageBoxes.empty());
 }
 
+// The system hands a name that its code page cannot hold to lpCmdLine as a look-alike, which
+// may be the name of another file (a fullwidth a becomes a plain a).
+TEST_F(StartUpTest, CommandLineOutsideTheCodePageIsRefusedAndOpensNoOtherFile) {
+    writeGoodFont();
+    writeBytesTo("a.txt", "someone else's\n");
+    fakeHost.commandLineFits = false;
+    EXPECT_TRUE(startUp(window, "a.txt"));
+    ASSERT_EQ(fakeHost.messageBoxes.size(), 1u);
+    const FakeMessageBox& box = fakeHost.messageBoxes.front();
+    EXPECT_EQ(box.owner, window);
+    EXPECT_EQ(box.text, "Uh oh, the name a.txt has characters that Tessavon cannot use!");
+    EXPECT_EQ(box.title, "Info");
+    EXPECT_EQ(box.buttons, MessageBoxButtons::Ok);
+    EXPECT_EQ(documentState.lines, std::vector<std::string>{""});
+    EXPECT_EQ(documentState.filePath, "");
+    EXPECT_TRUE(fakeHost.captions.empty());
+}
+
 TEST_F(StartUpTest, MissingFileIsReportedAndTheEditorStartsEmpty) {
     writeGoodFont();
     EXPECT_TRUE(startUp(window, "missing.cpp"));

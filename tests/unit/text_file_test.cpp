@@ -43,11 +43,11 @@ class TextFileTest : public ScratchFolderTest {
         documentState.lines = {""};
     }
 
-    // The names in the test's folder, subfolders included.
+    // The names in the test's folder, subfolders included; a link by its own name.
     std::set<std::string> namesInFolder() const {
         std::set<std::string> names;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            names.insert(fs::relative(entry.path(), folder).generic_string());
+            names.insert(entry.path().lexically_relative(folder).generic_string());
         }
         return names;
     }
@@ -225,6 +225,38 @@ TEST_F(TextFileTest, SaveWritesThroughANewFileInTheTargetsFolder) {
     EXPECT_EQ(readBytesOf("sub/tsv0001.tmp"), "someone else's");
     EXPECT_EQ(namesInFolder(), (std::set<std::string>{"sub", "sub/out.txt", "sub/tsv0001.tmp"}));
     EXPECT_TRUE(fakeHost.messageBoxes.empty());
+}
+
+// A save updates the file that the path names: through links (a chain of them too) the links
+// stay, the file at the end gets the text, and the new file is made in that file's folder.
+TEST_F(TextFileTest, SaveThroughALinkWritesTheLinkedFileAndKeepsTheLink) {
+    fs::create_directories("real/deep");
+    writeBytesTo("real/deep/doc.txt", "old\n");
+    fs::create_symlink("deep/doc.txt", "real/link.txt");
+    fs::create_symlink("real/link.txt", "doc.txt");
+    documentState.lines = {"new", "text"};
+    documentState.editLine = "new";
+
+    saveFile(window, "doc.txt");
+
+    EXPECT_TRUE(fakeHost.messageBoxes.empty());
+    EXPECT_EQ(readBytesOf("real/deep/doc.txt"), "new\r\ntext\r\n");
+    EXPECT_TRUE(fs::is_symlink("doc.txt"));
+    EXPECT_EQ(fs::read_symlink("doc.txt"), "real/link.txt");
+    EXPECT_TRUE(fs::is_symlink("real/link.txt"));
+    EXPECT_EQ(fs::read_symlink("real/link.txt"), "deep/doc.txt");
+    ASSERT_EQ(fakeHost.temporaryFolders.size(), 1u);
+    EXPECT_TRUE(fs::equivalent(fakeHost.temporaryFolders[0], "real/deep"));
+    EXPECT_EQ(namesInFolder(), (std::set<std::string>{"doc.txt", "real", "real/deep",
+                                                      "real/deep/doc.txt", "real/link.txt"}));
+
+    // Whether the file may be written is asked of the file, not of the link.
+    fakeHost.readOnlyFiles = {fileBehindPath("doc.txt")};
+    documentState.editLine = "newer";
+    saveFile(window, "doc.txt");
+    EXPECT_EQ(readBytesOf("real/deep/doc.txt"), "new\r\ntext\r\n");
+    ASSERT_EQ(fakeHost.messageBoxes.size(), 1u);
+    EXPECT_EQ(fakeHost.messageBoxes[0].text, saveFailure("doc.txt"));
 }
 
 TEST_F(TextFileTest, SaveNearThePathLimitWorks) {

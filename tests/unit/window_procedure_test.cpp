@@ -1,5 +1,7 @@
 #include "raster/frame_buffer.h"
+#include "shell/main_loop.h"
 #include "shell/window_procedure.h"
+#include "state/document_state.h"
 #include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/fake_host.h"
@@ -101,6 +103,25 @@ TEST_F(WindowProcedureTest, CloseAsksAndOnlyOkStopsTheLoop) {
         EXPECT_EQ(box.buttons, MessageBoxButtons::OkCancel);
         EXPECT_EQ(loopState.running, !ok);
     }
+}
+
+TEST_F(WindowProcedureTest, DestroyedWindowEndsTheLoopWithoutAQuestionAndTakesNoMoreDrawing) {
+    setSolidTestFont(8, 8);
+    documentState.lines = {"text"};
+    handleSize(64, 32);
+    fakeHost.messageBoxAnswersOk = false; // a question, if one came, would be cancelled
+
+    handleWindowDestroyed();
+
+    EXPECT_TRUE(fakeHost.messageBoxes.empty());
+    EXPECT_FALSE(loopState.running);
+    // The loop may still run its last frame: there is nothing left for it to draw into or copy.
+    EXPECT_EQ(frameBuffer.pixels, nullptr);
+    EXPECT_TRUE(fakeHost.livePixelBlocks.empty());
+    EXPECT_EQ(frameBuffer.clientWidth, 0);
+    EXPECT_EQ(frameBuffer.clientHeight, 0);
+    runFrame(); // must not touch the released block (checked by the sanitizers)
+    EXPECT_EQ(frameBuffer.pixels, nullptr);
 }
 
 TEST_F(WindowProcedureTest, CancelAfterOkDoesNotRestartTheLoop) {

@@ -24,10 +24,14 @@ std::string readClipboardText() {
     return fakeHost.clipboardText;
 }
 
-std::string chooseFileToOpen(WindowHandle owner) {
+CodePageName commandLineName(const char* lpCmdLine) {
+    return {lpCmdLine == nullptr ? "" : lpCmdLine, fakeHost.commandLineFits};
+}
+
+CodePageName chooseFileToOpen(WindowHandle owner) {
     ++fakeHost.openDialogs;
     fakeHost.openDialogOwner = owner;
-    return fakeHost.openDialogPath;
+    return {fakeHost.openDialogPath, fakeHost.openDialogPathFits};
 }
 
 void playEmbeddedSound() {
@@ -115,6 +119,21 @@ bool writeFilePieces(const std::string& path, const std::function<std::string_vi
     }
     out.flush();
     return static_cast<bool>(out) && !fakeHost.failFlush;
+}
+
+std::string fileBehindPath(const std::string& path) {
+    // Links are followed as the system follows them, each relative to the folder it lies in.
+    constexpr int mostLinks = 40;
+    std::error_code error;
+    std::filesystem::path file = path;
+    for (int link = 0; link < mostLinks && std::filesystem::is_symlink(file, error); ++link) {
+        const std::filesystem::path next = std::filesystem::read_symlink(file, error);
+        if (error) {
+            return path;
+        }
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
+    return std::filesystem::exists(file, error) ? file.string() : path;
 }
 
 bool replaceFile(const std::string& source, const std::string& target) {

@@ -18,6 +18,9 @@ struct FakeHost {
     bool messageBoxAnswersOk = true;
     std::string clipboardText;
     std::string openDialogPath; // "" stands for Cancel
+    // False: the name has characters outside the code page, and the text given stands for it.
+    bool openDialogPathFits = true;
+    bool commandLineFits = true;
     bool ctrlHeld = false;
     bool failAllocation = false;
     std::vector<std::string> readOnlyFiles;
