@@ -16,6 +16,7 @@ enum class MessageRoute {
     RightButtonDown,
     RightButtonUp,
     MouseWheel,
+    CaptureChanged,
     KeyUp,
     Char,
     KeyDown,
@@ -35,10 +36,12 @@ bool frameIsDue(std::clock_t now);
 
 // Every step of one frame up to the blit, in order: the counters and the clock, the gutter
 // width, the scroll update, the left drag, the right-click word cycle, the composition, and
-// the particles' step and drawing. The edge then blits.
+// the particles' step and drawing. The edge then blits. The mouse steps see every press made
+// since the last frame, released or not.
 void runFrame();
 
-// rightButtonDown as the previous frame left it. The right-click step of a frame compares the
+// rightButtonDown as the previous frame left it (a press released before that frame has been
+// seen by it, and is up). The right-click step of a frame compares the
 // two to find the frame on which the button went down, and that step is portable, so this is
 // a record of the loop's module rather than a local of the entry point.
 extern bool prevRightButton;

@@ -14,30 +14,52 @@
 #include <cstddef>
 #include <string>
 
+namespace {
+
+struct StepPoint {
+    int x;
+    int y;
+};
+
+// A held button follows the pointer; a press released before this frame is looked at where it
+// was made, so that the pointer moving on after a quick click does not shift it.
+StepPoint stepPoint(bool held, bool pressUnseen, int pressX, int pressY) {
+    if (!held && pressUnseen) {
+        return {pressX, pressY};
+    }
+    return {mouseState.mouseX, mouseState.mouseY};
+}
+
+} // namespace
+
 void dragCaretToMouse() {
-    if (!mouseState.leftButtonDown) {
+    if (!mouseState.leftButtonDown && !mouseState.leftPressUnseen) {
         return;
     }
+    const StepPoint mouse = stepPoint(mouseState.leftButtonDown, mouseState.leftPressUnseen,
+                                      mouseState.leftPressX, mouseState.leftPressY);
     // In 64 bits: a view scrolled far along a long line must not overflow the sum.
     const int docX = clampToInt(static_cast<long long>(viewState.scrollCol) * cellWidth() +
-                                mouseState.mouseX - gutterOffset());
+                                mouse.x - gutterOffset());
     const int docY =
-        truncateToInt(static_cast<double>(cellHeight()) * viewState.scrollRow + mouseState.mouseY);
+        truncateToInt(static_cast<double>(cellHeight()) * viewState.scrollRow + mouse.y);
     moveCaretToPoint(docX, docY);
     viewState.blinkCounter = 0;
     recolourDocument();
 }
 
 std::optional<TokenHit> tokenUnderMouse() {
+    const StepPoint mouse = stepPoint(mouseState.rightButtonDown, mouseState.rightPressUnseen,
+                                      mouseState.rightPressX, mouseState.rightPressY);
     const int row =
-        truncateToInt(static_cast<double>(mouseState.mouseY) / cellHeight() + viewState.scrollRow);
+        truncateToInt(static_cast<double>(mouse.y) / cellHeight() + viewState.scrollRow);
     // One unsigned comparison rejects rows above the document and below its last line.
     if (static_cast<unsigned>(row) >= documentState.lines.size() ||
         static_cast<std::size_t>(row) >= tokenTables.tokenTexts.size() ||
         static_cast<std::size_t>(row) >= tokenTables.tokenColumns.size()) {
         return std::nullopt;
     }
-    const double x = static_cast<double>(mouseState.mouseX - stripesLeftEdge());
+    const double x = static_cast<double>(mouse.x - stripesLeftEdge());
     const int col = truncateToInt(x / cellWidth() + viewState.scrollCol);
 
     const std::vector<int>& columns = tokenTables.tokenColumns[static_cast<std::size_t>(row)];
@@ -56,7 +78,8 @@ std::optional<TokenHit> tokenUnderMouse() {
 }
 
 void cycleWordUnderMouse() {
-    if (!mouseState.rightButtonDown || prevRightButton || !viewState.colouringEnabled) {
+    const bool down = mouseState.rightButtonDown || mouseState.rightPressUnseen;
+    if (!down || prevRightButton || !viewState.colouringEnabled) {
         return;
     }
     const std::optional<TokenHit> hit = tokenUnderMouse();
@@ -66,4 +89,9 @@ void cycleWordUnderMouse() {
     cycleWordClass(tokenTables.tokenTexts[static_cast<std::size_t>(hit->row)]
                                          [static_cast<std::size_t>(hit->token)]);
     recolourDocument();
+}
+
+void markPressesSeen() {
+    mouseState.leftPressUnseen = false;
+    mouseState.rightPressUnseen = false;
 }
