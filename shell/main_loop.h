@@ -40,8 +40,7 @@ bool frameIsDue(std::clock_t now);
 // since the last frame, released or not.
 void runFrame();
 
-// rightButtonDown as the previous frame left it (a press released before that frame has been
-// seen by it, and is up). The right-click step of a frame compares the
+// rightButtonDown as the previous frame left it. The right-click step of a frame compares the
 // two to find the frame on which the button went down, and that step is portable, so this is
 // a record of the loop's module rather than a local of the entry point.
 extern bool prevRightButton;

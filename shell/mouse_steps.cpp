@@ -5,6 +5,7 @@
 #include "colouring/word_class_cycle.h"
 #include "document/caret_moves.h"
 #include "document/scroll_rules.h"
+#include "host/input_messages.h"
 #include "raster/int_range.h"
 #include "shell/frame_composition.h"
 #include "shell/main_loop.h"
@@ -16,14 +17,9 @@
 
 namespace {
 
-struct StepPoint {
-    int x;
-    int y;
-};
-
 // A held button follows the pointer; a press released before this frame is looked at where it
 // was made, so that the pointer moving on after a quick click does not shift it.
-StepPoint stepPoint(bool held, bool pressUnseen, int pressX, int pressY) {
+MousePosition stepPoint(bool held, bool pressUnseen, int pressX, int pressY) {
     if (!held && pressUnseen) {
         return {pressX, pressY};
     }
@@ -36,8 +32,8 @@ void dragCaretToMouse() {
     if (!mouseState.leftButtonDown && !mouseState.leftPressUnseen) {
         return;
     }
-    const StepPoint mouse = stepPoint(mouseState.leftButtonDown, mouseState.leftPressUnseen,
-                                      mouseState.leftPressX, mouseState.leftPressY);
+    const MousePosition mouse = stepPoint(mouseState.leftButtonDown, mouseState.leftPressUnseen,
+                                          mouseState.leftPressX, mouseState.leftPressY);
     // In 64 bits: a view scrolled far along a long line must not overflow the sum.
     const int docX = clampToInt(static_cast<long long>(viewState.scrollCol) * cellWidth() +
                                 mouse.x - gutterOffset());
@@ -49,8 +45,8 @@ void dragCaretToMouse() {
 }
 
 std::optional<TokenHit> tokenUnderMouse() {
-    const StepPoint mouse = stepPoint(mouseState.rightButtonDown, mouseState.rightPressUnseen,
-                                      mouseState.rightPressX, mouseState.rightPressY);
+    const MousePosition mouse = stepPoint(mouseState.rightButtonDown, mouseState.rightPressUnseen,
+                                          mouseState.rightPressX, mouseState.rightPressY);
     const int row =
         truncateToInt(static_cast<double>(mouse.y) / cellHeight() + viewState.scrollRow);
     // One unsigned comparison rejects rows above the document and below its last line.
