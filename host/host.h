@@ -43,6 +43,12 @@ void playEmbeddedSound();
 // GetKeyState(VK_CONTROL) < 0 for the message being handled.
 bool isCtrlHeld();
 
+// The mouse capture: while window holds it, the mouse messages reach it wherever the pointer is,
+// a button release outside the window included. Giving it back sends the window a
+// capture-changed message.
+void captureMouse(WindowHandle window);
+void releaseMouseCapture();
+
 // Zeroed memory for count pixels, or null (also for count 0); and its release.
 std::uint32_t* allocatePixels(std::size_t count);
 void releasePixels(std::uint32_t* pixels);

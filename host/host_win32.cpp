@@ -147,6 +147,14 @@ bool isCtrlHeld() {
     return GetKeyState(VK_CONTROL) < 0;
 }
 
+void captureMouse(WindowHandle window) {
+    SetCapture(toWindow(window));
+}
+
+void releaseMouseCapture() {
+    ReleaseCapture();
+}
+
 std::uint32_t* allocatePixels(std::size_t count) {
     if (count == 0) {
         return nullptr;

@@ -19,6 +19,7 @@ inline constexpr unsigned wmRButtonUp = 0x205;
 inline constexpr unsigned wmMButtonDown = 0x207;
 inline constexpr unsigned wmMouseWheel = 0x20A;
 inline constexpr unsigned wmMouseHWheel = 0x20E;
+inline constexpr unsigned wmCaptureChanged = 0x215;
 
 // Messages that the loop hands on to the window unread.
 inline constexpr unsigned wmPaint = 0x00F;
@@ -60,11 +61,13 @@ struct MousePosition {
     int y;
 };
 
-// WM_MOUSEMOVE: the low and the high 16 bits of lParam, both unsigned; bits above 32 play no
-// part.
+// WM_MOUSEMOVE and the button messages: the low and the high 16 bits of lParam, both signed,
+// since a window that holds the mouse capture is told of points left of and above it; bits
+// above 32 play no part.
 constexpr MousePosition mousePositionOf(std::intptr_t lParam) {
     const auto bits = static_cast<std::uintptr_t>(lParam);
-    return {static_cast<int>(bits & 0xFFFFu), static_cast<int>((bits >> 16) & 0xFFFFu)};
+    return {static_cast<std::int16_t>(static_cast<std::uint16_t>(bits & 0xFFFFu)),
+            static_cast<std::int16_t>(static_cast<std::uint16_t>((bits >> 16) & 0xFFFFu))};
 }
 
 // WM_MOUSEWHEEL: the high 16 bits of wParam as a signed number.

@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <windowsx.h>
 
 #include "host/input_messages.h"
 
@@ -17,6 +18,7 @@ static_assert(wmRButtonUp == WM_RBUTTONUP);
 static_assert(wmMButtonDown == WM_MBUTTONDOWN);
 static_assert(wmMouseWheel == WM_MOUSEWHEEL);
 static_assert(wmMouseHWheel == WM_MOUSEHWHEEL);
+static_assert(wmCaptureChanged == WM_CAPTURECHANGED);
 
 static_assert(wmPaint == WM_PAINT);
 static_assert(wmClose == WM_CLOSE);
@@ -45,7 +47,11 @@ static_assert(vkAdd == VK_ADD);
 static_assert(vkOemComma == VK_OEM_COMMA);
 
 // The decoders agree with the platform's macros.
-static_assert(mousePositionOf(MAKELPARAM(0x1234, 0xFEDC)).x == 0x1234);
-static_assert(mousePositionOf(MAKELPARAM(0x1234, 0xFEDC)).y == 0xFEDC);
+static_assert(mousePositionOf(MAKELPARAM(0x1234, 0xFEDC)).x ==
+              GET_X_LPARAM(MAKELPARAM(0x1234, 0xFEDC)));
+static_assert(mousePositionOf(MAKELPARAM(0x1234, 0xFEDC)).y ==
+              GET_Y_LPARAM(MAKELPARAM(0x1234, 0xFEDC)));
+static_assert(mousePositionOf(MAKELPARAM(0xFFD8, 0x0014)).x ==
+              GET_X_LPARAM(MAKELPARAM(0xFFD8, 0x0014)));
 static_assert(wheelDeltaOf(MAKEWPARAM(0, WHEEL_DELTA)) == WHEEL_DELTA);
 static_assert(wheelDeltaOf(MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA))) == -WHEEL_DELTA);

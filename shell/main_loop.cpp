@@ -5,6 +5,7 @@
 #include "raster/particles.h"
 #include "shell/frame_composition.h"
 #include "shell/key_map.h"
+#include "shell/mouse_messages.h"
 #include "shell/mouse_steps.h"
 #include "shell/typing.h"
 #include "shell/wheel_and_scroll.h"
@@ -19,12 +20,6 @@ constexpr float frameIntervalMilliseconds = 10.0f;
 // Counters that run for the life of the process wrap around instead of overflowing.
 int incremented(int counter) {
     return static_cast<int>(static_cast<unsigned>(counter) + 1u);
-}
-
-void recordMousePosition(std::intptr_t lParam) {
-    const MousePosition position = mousePositionOf(lParam);
-    mouseState.mouseX = position.x;
-    mouseState.mouseY = position.y;
 }
 
 void advanceFrameCounters() {
@@ -51,6 +46,8 @@ MessageRoute routeOf(unsigned message) {
         return MessageRoute::RightButtonUp;
     case wmMouseWheel:
         return MessageRoute::MouseWheel;
+    case wmCaptureChanged:
+        return MessageRoute::CaptureChanged;
     case wmKeyUp:
         return MessageRoute::KeyUp;
     case wmChar:
@@ -66,22 +63,27 @@ bool handleLoopMessage(WindowHandle window, unsigned message, std::uintptr_t wPa
                        std::intptr_t lParam) {
     switch (routeOf(message)) {
     case MessageRoute::MouseMove:
-        recordMousePosition(lParam);
+        handleMouseMove(lParam);
         return false;
     case MessageRoute::LeftButtonDown:
-        mouseState.leftButtonDown = true;
+        handleButtonPress(window, MouseButton::Left, lParam);
         return false;
     case MessageRoute::LeftButtonUp:
-        mouseState.leftButtonDown = false;
+        handleButtonRelease(MouseButton::Left);
         return false;
     case MessageRoute::RightButtonDown:
-        mouseState.rightButtonDown = true;
+        handleButtonPress(window, MouseButton::Right, lParam);
         return false;
     case MessageRoute::RightButtonUp:
-        mouseState.rightButtonDown = false;
+        handleButtonRelease(MouseButton::Right);
         return false;
     case MessageRoute::MouseWheel:
         applyWheelStep(wheelDeltaOf(wParam));
+        return false;
+    case MessageRoute::CaptureChanged:
+        // The system sends this one to the window procedure, which lands in the same handler;
+        // one that was posted to the queue means the same.
+        handleCaptureChanged(window, reinterpret_cast<WindowHandle>(lParam));
         return false;
     case MessageRoute::KeyUp:
         // Input of the loop's own: never passed on, not even to the default processing.
@@ -118,6 +120,7 @@ void runFrame() {
     // cycle then finds its word in the token tables of the drag's colour pass.
     dragCaretToMouse();
     cycleWordUnderMouse();
+    markPressesSeen();
     // The font is checked against the glyph patterns once for the whole picture.
     const GlyphPatternScope glyphPatterns;
     composeFrame();

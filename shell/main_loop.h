@@ -16,6 +16,7 @@ enum class MessageRoute {
     RightButtonDown,
     RightButtonUp,
     MouseWheel,
+    CaptureChanged,
     KeyUp,
     Char,
     KeyDown,
@@ -35,7 +36,8 @@ bool frameIsDue(std::clock_t now);
 
 // Every step of one frame up to the blit, in order: the counters and the clock, the gutter
 // width, the scroll update, the left drag, the right-click word cycle, the composition, and
-// the particles' step and drawing. The edge then blits.
+// the particles' step and drawing. The edge then blits. The mouse steps see every press made
+// since the last frame, released or not.
 void runFrame();
 
 // rightButtonDown as the previous frame left it. The right-click step of a frame compares the

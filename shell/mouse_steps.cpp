@@ -5,6 +5,7 @@
 #include "colouring/word_class_cycle.h"
 #include "document/caret_moves.h"
 #include "document/scroll_rules.h"
+#include "host/input_messages.h"
 #include "raster/int_range.h"
 #include "shell/frame_composition.h"
 #include "shell/main_loop.h"
@@ -14,30 +15,47 @@
 #include <cstddef>
 #include <string>
 
+namespace {
+
+// A held button follows the pointer; a press released before this frame is looked at where it
+// was made, so that the pointer moving on after a quick click does not shift it.
+MousePosition stepPoint(bool held, bool pressUnseen, int pressX, int pressY) {
+    if (!held && pressUnseen) {
+        return {pressX, pressY};
+    }
+    return {mouseState.mouseX, mouseState.mouseY};
+}
+
+} // namespace
+
 void dragCaretToMouse() {
-    if (!mouseState.leftButtonDown) {
+    if (!mouseState.leftButtonDown && !mouseState.leftPressUnseen) {
         return;
     }
+    const MousePosition mouse = stepPoint(mouseState.leftButtonDown, mouseState.leftPressUnseen,
+                                          mouseState.leftPressX, mouseState.leftPressY);
     // In 64 bits: a view scrolled far along a long line must not overflow the sum.
     const int docX = clampToInt(static_cast<long long>(viewState.scrollCol) * cellWidth() +
-                                mouseState.mouseX - gutterOffset());
+                                mouse.x - gutterOffset());
     const int docY =
-        truncateToInt(static_cast<double>(cellHeight()) * viewState.scrollRow + mouseState.mouseY);
+        truncateToInt(static_cast<double>(cellHeight()) * viewState.scrollRow + mouse.y);
     moveCaretToPoint(docX, docY);
     viewState.blinkCounter = 0;
     recolourDocument();
 }
 
 std::optional<TokenHit> tokenUnderMouse() {
+    const MousePosition mouse = stepPoint(mouseState.rightButtonDown, mouseState.rightPressUnseen,
+                                          mouseState.rightPressX, mouseState.rightPressY);
     const int row =
-        truncateToInt(static_cast<double>(mouseState.mouseY) / cellHeight() + viewState.scrollRow);
+        truncateToInt(static_cast<double>(mouse.y) / cellHeight() + viewState.scrollRow);
     // One unsigned comparison rejects rows above the document and below its last line.
     if (static_cast<unsigned>(row) >= documentState.lines.size() ||
         static_cast<std::size_t>(row) >= tokenTables.tokenTexts.size() ||
         static_cast<std::size_t>(row) >= tokenTables.tokenColumns.size()) {
         return std::nullopt;
     }
-    const double x = static_cast<double>(mouseState.mouseX - stripesLeftEdge());
+    const double x = static_cast<double>(mouse.x - stripesLeftEdge());
     const int col = truncateToInt(x / cellWidth() + viewState.scrollCol);
 
     const std::vector<int>& columns = tokenTables.tokenColumns[static_cast<std::size_t>(row)];
@@ -56,7 +74,8 @@ std::optional<TokenHit> tokenUnderMouse() {
 }
 
 void cycleWordUnderMouse() {
-    if (!mouseState.rightButtonDown || prevRightButton || !viewState.colouringEnabled) {
+    const bool down = mouseState.rightButtonDown || mouseState.rightPressUnseen;
+    if (!down || prevRightButton || !viewState.colouringEnabled) {
         return;
     }
     const std::optional<TokenHit> hit = tokenUnderMouse();
@@ -66,4 +85,9 @@ void cycleWordUnderMouse() {
     cycleWordClass(tokenTables.tokenTexts[static_cast<std::size_t>(hit->row)]
                                          [static_cast<std::size_t>(hit->token)]);
     recolourDocument();
+}
+
+void markPressesSeen() {
+    mouseState.leftPressUnseen = false;
+    mouseState.rightPressUnseen = false;
 }

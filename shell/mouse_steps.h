@@ -3,7 +3,9 @@
 #include <optional>
 
 // The mouse's steps of a frame. The mouse messages only record the position and the buttons;
-// what they do to the document happens here, once per frame, after the scroll update.
+// what they do to the document happens here, once per frame, after the scroll update. A press
+// that was released before the frame counts as held for that one frame, at the point where it
+// was made.
 
 // While the left button is held: the caret goes to the cell under the mouse, the blink
 // restarts and the document is recoloured, on every frame, moved or not.
@@ -14,7 +16,8 @@ struct TokenHit {
     int token;
 };
 
-// The token of the colour pass under the mouse, if any. Columns are counted from where the
+// The token of the colour pass under the mouse (or under a released right press that no frame
+// has seen), if any. Columns are counted from where the
 // line stripes begin, gutterWidth - 6 with line numbers on, not from where the text begins.
 std::optional<TokenHit> tokenUnderMouse();
 
@@ -22,3 +25,6 @@ std::optional<TokenHit> tokenUnderMouse();
 // colouring is on: the word under the mouse moves one place along its class cycle, and the
 // document is recoloured. A press on no token changes nothing.
 void cycleWordUnderMouse();
+
+// The end of the frame's mouse steps: the presses made so far have been seen.
+void markPressesSeen();

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "shell/mouse_messages.h"
 #include "shell/window_procedure.h"
 
 LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -11,6 +12,10 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         handleSize(client.right - client.left, client.bottom - client.top);
         return 0;
     }
+    case WM_CAPTURECHANGED:
+        // Sent, not posted, so it never reaches the main loop's queue.
+        handleCaptureChanged(hwnd, reinterpret_cast<HWND>(lParam));
+        return 0;
     case WM_CLOSE:
         // Never passed on, so a close never destroys the window.
         handleCloseRequest(hwnd);

@@ -32,6 +32,14 @@ struct MouseState {
     int mouseY = 0;
     bool leftButtonDown = false;
     bool rightButtonDown = false;
+    // A press that no frame has seen yet, and the point where it was made: the next frame sees
+    // the button down even when the release came first, and then looks at that point.
+    bool leftPressUnseen = false;
+    int leftPressX = 0;
+    int leftPressY = 0;
+    bool rightPressUnseen = false;
+    int rightPressX = 0;
+    int rightPressY = 0;
 };
 
 inline constexpr float wheelStep = 1.0f;

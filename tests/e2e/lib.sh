@@ -99,6 +99,11 @@ e2e_case_end() {
         e2e_keep_failure_evidence
     fi
     e2e_stop_editor
+    # A case that failed while it held a button must not leave it held for the next case.
+    if [ "$status" != 0 ]; then
+        xdotool mouseup 1 2>/dev/null || true
+        xdotool mouseup 3 2>/dev/null || true
+    fi
     rm -rf "$CASE_DIR"
     exit "$status"
 }

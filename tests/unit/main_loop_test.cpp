@@ -41,6 +41,7 @@ TEST_F(MainLoopTest, RoutingTable) {
         {wmRButtonDown, MessageRoute::RightButtonDown, false},
         {wmRButtonUp, MessageRoute::RightButtonUp, false},
         {wmMouseWheel, MessageRoute::MouseWheel, false},
+        {wmCaptureChanged, MessageRoute::CaptureChanged, false},
         {wmKeyUp, MessageRoute::KeyUp, false},
         {wmChar, MessageRoute::Char, false},
         {wmKeyDown, MessageRoute::KeyDown, true}, // the keys that the key map does not take
@@ -63,26 +64,39 @@ TEST_F(MainLoopTest, RoutingTable) {
     }
 }
 
-TEST_F(MainLoopTest, MouseMoveTakesBothHalvesAsUnsigned) {
+TEST_F(MainLoopTest, MouseMoveTakesSignedHalvesClampedToTheClientArea) {
     struct Case {
+        int width;
+        int height;
         std::intptr_t lParam;
         int x;
         int y;
     };
     const Case cases[] = {
-        {0x00640032, 0x32, 0x64},
-        {static_cast<std::intptr_t>(0xFFFF0001u), 1, 65535},
-        {-1, 65535, 65535}, // a position left of and above the client area
-        {static_cast<std::intptr_t>(0x7FFFFFFF00020003LL), 3, 2}, // bits above 32 play no part
+        {640, 480, 0x00640032, 0x32, 0x64},
+        {640, 480, 0x01DF027F, 639, 479}, // the last pixel of each side
+        {640, 480, 0x01E00280, 639, 479}, // one past it
+        {640, 480, 0x7FFF7FFF, 639, 479},
+        {640, 480, static_cast<std::intptr_t>(0xFFFF0001u), 1, 0}, // y -1, above the window
+        {640, 480, -1, 0, 0}, // left of and above the client area
+        {640, 480, static_cast<std::intptr_t>(0x80008000u), 0, 0},          // -32768
+        {640, 480, static_cast<std::intptr_t>(0x7FFFFFFF00020003LL), 3, 2}, // bits above 32
+        {0, 0, 0x00640032, 0, 0},                                           // a minimised window
+        {1, 1, 0x00640032, 0, 0},
+        {0, 480, 0x00640032, 0, 0x64},
     };
     for (const Case& c : cases) {
+        frameBuffer.clientWidth = c.width;
+        frameBuffer.clientHeight = c.height;
         EXPECT_FALSE(handleLoopMessage(nullptr, wmMouseMove, 0, c.lParam));
-        EXPECT_EQ(mouseState.mouseX, c.x) << std::hex << c.lParam;
-        EXPECT_EQ(mouseState.mouseY, c.y) << std::hex << c.lParam;
+        EXPECT_EQ(mouseState.mouseX, c.x) << std::hex << c.lParam << " in " << std::dec << c.width;
+        EXPECT_EQ(mouseState.mouseY, c.y) << std::hex << c.lParam << " in " << std::dec << c.height;
     }
 }
 
 TEST_F(MainLoopTest, ButtonMessagesOnlySetTheirFlag) {
+    frameBuffer.clientWidth = 320;
+    frameBuffer.clientHeight = 320;
     handleLoopMessage(nullptr, wmMouseMove, 0, 0x00140010);
     viewState.colouringEnabled = true;
     documentState.lines = {"if x"};
@@ -257,6 +271,7 @@ TEST_F(MainLoopTest, WheelMomentumMovesTheViewInTheNextFrame) {
 }
 
 TEST_F(MainLoopTest, BothButtonsOnOneFrameDragFirstThenCycle) {
+    makeFrameBuffer(320, 32);
     documentState.lines = {"foo bar"};
     documentState.editLine = "foo bar";
     viewState.colouringEnabled = true; // no colour pass yet: only the drag's fills the tables

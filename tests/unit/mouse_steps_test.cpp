@@ -85,7 +85,8 @@ TEST_F(MouseStepsTest, DragPlacesTheCaretInTheCellUnderTheMouse) {
         {false, 0, 0, 2.5f, 0, 8, 3, 0},     // docY 16 x 2.5 + 8 = 48
         {false, 0, 0, 2.4f, 0, 9, 2, 0},     // docY 47.4 truncated to 47
         {false, 0, 0, 0.0f, 5000, 40, 2, 6}, // the end of the line
-        {false, 0, 0, 0.0f, 0, 65535, 9, 0}, // below the last line: the last line
+        {false, 0, 0, 0.0f, 0, 319, 9, 0},   // below the last line: the last line
+        {false, 0, 0, 0.0f, 0, 65535, 0, 0}, // y -1, above the window: its top row
     };
     for (const Case& c : cases) {
         setDocument(linesOfLength(10, 6), 5, 5);
@@ -146,7 +147,7 @@ TEST_F(MouseStepsTest, HitTestFindsTheTokenThatHoldsTheColumn) {
         {112, 40, std::nullopt}, // past the last token
         {0, 16, std::nullopt},   // an empty line has no token
         {0, 64, std::nullopt},   // below the last line
-        {0, 65535, std::nullopt},
+        {0, 319, std::nullopt},
     };
     for (const Case& c : cases) {
         moveMouse(c.x, c.y);

@@ -43,6 +43,15 @@ bool isCtrlHeld() {
     return fakeHost.ctrlHeld;
 }
 
+void captureMouse(WindowHandle window) {
+    fakeHost.mouseCaptureCalls.push_back("capture");
+    fakeHost.mouseCaptureOwner = window;
+}
+
+void releaseMouseCapture() {
+    fakeHost.mouseCaptureCalls.push_back("release");
+}
+
 std::uint32_t* allocatePixels(std::size_t count) {
     if (count == 0 || fakeHost.failAllocation) {
         return nullptr;

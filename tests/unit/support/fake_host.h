@@ -42,6 +42,9 @@ struct FakeHost {
     WindowHandle openDialogOwner = nullptr; // of the last one
     int soundsPlayed = 0;
     int ctrlQueries = 0;
+    // "capture" or "release" for each call, in order, and the window of the last capture.
+    std::vector<std::string> mouseCaptureCalls;
+    WindowHandle mouseCaptureOwner = nullptr;
     std::vector<std::uint32_t*> livePixelBlocks;
     std::size_t mostLivePixelBlocks = 0;       // the most that were alive at one time
     std::vector<std::string> temporaryFolders; // the folder of each createTemporaryFile
