@@ -58,7 +58,7 @@ void linesFromBytesInto(std::string_view bytes, std::vector<std::string>& lines)
 }
 
 std::string bytesFromLines(const std::vector<std::string>& lines) {
-    // Sized for lines without an LF inside; an LF inside a line takes one byte more, as CR LF.
+    // Sized for lines without an LF inside; a lone LF inside a line takes one byte more, as CR LF.
     std::size_t size = 0;
     for (const std::string& line : lines) {
         size += line.size() + 2;
@@ -74,13 +74,16 @@ std::size_t appendFileBytes(const std::vector<std::string>& lines, std::size_t f
     std::size_t k = first;
     for (; k < lines.size() && bytes.size() < limit; ++k) {
         const std::string& line = lines[k];
-        const char* at = line.data();
+        const char* const start = line.data();
+        const char* at = start;
         const char* const end = at + line.size();
         while (
             const auto* lineFeed = static_cast<const char*>(
                 at == end ? nullptr : std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
+            // An LF that a CR of the same line already leads is a CR LF in place: no second CR.
+            const bool ledByCarriageReturn = lineFeed > start && lineFeed[-1] == '\r';
             bytes.append(at, lineFeed);
-            bytes += "\r\n";
+            bytes += ledByCarriageReturn ? "\n" : "\r\n";
             at = lineFeed + 1;
         }
         bytes.append(at, end);

@@ -202,7 +202,7 @@ TEST_F(TextFileTest, SaveStoresTheEditLineAndWritesCrLfLines) {
 
     saveFile(window, "out.txt");
 
-    EXPECT_EQ(readBytesOf("out.txt"), "a\tb\r\npasted\r\r\nq\r\nc\r\n");
+    EXPECT_EQ(readBytesOf("out.txt"), "a\tb\r\npasted\r\nq\r\nc\r\n");
     EXPECT_EQ(documentState.lines[1], "pasted\r\nq");
     EXPECT_EQ(namesInFolder(), (std::set<std::string>{"out.txt"}));
     EXPECT_TRUE(fakeHost.messageBoxes.empty());

@@ -52,8 +52,9 @@ Lines plainLinesFromBytes(const std::string& bytes) {
 std::string plainBytesFromLines(const Lines& lines) {
     std::string bytes;
     for (const std::string& line : lines) {
-        for (char c : line) {
-            bytes += c == '\n' ? "\r\n"s : std::string(1, c);
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            const bool loneLineFeed = line[k] == '\n' && (k == 0 || line[k - 1] != '\r');
+            bytes += loneLineFeed ? "\r\n"s : std::string(1, line[k]);
         }
         bytes += "\r\n";
     }
