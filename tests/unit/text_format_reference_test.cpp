@@ -1,3 +1,4 @@
+#include "document/line_reader.h"
 #include "document/text_file.h"
 #include "document/text_format.h"
 #include "raster/bitmap_font.h"
@@ -108,6 +109,23 @@ TEST(TextFormatReferenceTest, LinesFromBytesMatchThePlainWay) {
     for (const std::string& bytes : randomInputs()) {
         EXPECT_EQ(linesFromBytes(bytes), plainLinesFromBytes(bytes))
             << testing::PrintToString(bytes);
+    }
+}
+
+// The load reads a file a piece at a time; cut anywhere, the pieces give the plain way's lines.
+TEST(TextFormatReferenceTest, LinesFromPiecesMatchThePlainWay) {
+    for (const std::string& bytes : randomInputs()) {
+        for (std::size_t size = 1; size <= bytes.size(); ++size) {
+            LineReader reader;
+            for (std::size_t at = 0;
+                 at < bytes.size() &&
+                 takeFileBytes(reader, std::string_view(bytes).substr(at, size));
+                 at += size) {
+            }
+            finishLines(reader);
+            ASSERT_EQ(reader.lines, plainLinesFromBytes(bytes))
+                << testing::PrintToString(bytes) << " in pieces of " << size;
+        }
     }
 }
 
