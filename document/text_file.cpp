@@ -2,6 +2,7 @@
 
 #include "colouring/language_tables.h"
 #include "colouring/vocabularies.h"
+#include "document/file_lines.h"
 #include "document/path_folder.h"
 #include "document/path_status.h"
 #include "document/text_format.h"
@@ -9,47 +10,29 @@
 #include "state/program_state.h"
 
 #include <algorithm>
-#include <fstream>
+#include <limits>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
 
-bool isRejectedName(const std::string& path) {
-    // The system would see only the text before a NUL, which names another file.
-    return path.empty() || path.find('\0') != std::string::npos;
-}
+// Lines and columns that the caret's int row and column can index.
+constexpr LineLimits editableLines{std::numeric_limits<int>::max(),
+                                   std::numeric_limits<int>::max()};
 
-// The file's bytes; false when it cannot be opened. A read error part-way keeps the lines
-// read completely until then.
-bool readFileBytes(const std::string& path, std::string& bytes) {
-    // On some platforms a directory opens like a file and fails only on the first read.
-    if (isRejectedName(path) || isDirectory(path)) {
-        return false;
+std::string refusalOf(FileLinesOutcome outcome, const std::string& path) {
+    switch (outcome) {
+    case FileLinesOutcome::ReadFailed:
+        return "Uh oh, could not read " + path + "! Nothing was changed.";
+    case FileLinesOutcome::TooLarge:
+        return "Uh oh, " + path + " is too large to open! Nothing was changed.";
+    case FileLinesOutcome::NotOpened:
+    case FileLinesOutcome::Read:
+        break;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    // Sized to the file at once where its size can be told; a file that grows meanwhile is read
-    // on to its end all the same.
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    file.seekg(0, std::ios::beg);
-    if (size > 0 && file) {
-        bytes.resize(static_cast<std::size_t>(size));
-        file.read(bytes.data(), size);
-        bytes.resize(static_cast<std::size_t>(file.gcount()));
-    }
-    file.clear(file.rdstate() & ~std::ios::failbit & ~std::ios::eofbit);
-    char chunk[1 << 16];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-        bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
-    }
-    if (file.bad()) {
-        const std::size_t lastLineFeed = bytes.rfind('\n');
-        bytes.resize(lastLineFeed == std::string::npos ? 0 : lastLineFeed + 1);
-    }
-    return true;
+    return "Uh oh, looks like " + path + " does not exist!";
 }
 
 std::string extensionOf(const std::string& path) {
@@ -102,23 +85,46 @@ bool replaceWithLines(const std::string& path, const std::vector<std::string>& l
 } // namespace
 
 bool loadFile(WindowHandle hwnd, const std::string& path) {
-    std::string bytes;
-    if (!readFileBytes(path, bytes)) {
-        showMessageBox(hwnd, "Uh oh, looks like " + path + " does not exist!", "Info",
-                       MessageBoxButtons::Ok);
-        return false;
+    return loadFileWithin(hwnd, path, editableLines);
+}
+
+bool loadFileWithin(WindowHandle hwnd, const std::string& path, const LineLimits& limits) {
+    std::optional<LanguageTables> tablesBefore;
+    try {
+        FileLines file = readFileLines(path, limits);
+        if (file.outcome != FileLinesOutcome::Read) {
+            showMessageBox(hwnd, refusalOf(file.outcome, path), "Info", MessageBoxButtons::Ok);
+            return false;
+        }
+        // Everything that takes memory comes before the first change, so that running out of it
+        // leaves the document as it was.
+        std::string editLine = file.lines[0];
+        std::string filePath = path;
+        std::string extension = extensionOf(path);
+        const std::string caption = "Tessavon - " + path;
+        tablesBefore = languageTables;
+        setLanguage(extension);
+        const bool coloured = isColouredExtension(extension);
+
+        documentState.lines.rebuild(
+            [&](std::vector<std::string>& lines) { lines.swap(file.lines); });
+        documentState.filePath = std::move(filePath);
+        documentState.fileExtension = std::move(extension);
+        documentState.editLine = std::move(editLine);
+        documentState.caretCol = 0;
+        documentState.caretRow = 0;
+        viewState.colouringEnabled = coloured;
+        setWindowCaption(hwnd, caption);
+        return true;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
     }
-    documentState.lines.rebuild(
-        [&](std::vector<std::string>& lines) { linesFromBytesInto(bytes, lines); });
-    documentState.filePath = path;
-    documentState.fileExtension = extensionOf(path);
-    setWindowCaption(hwnd, "Tessavon - " + path);
-    viewState.colouringEnabled = isColouredExtension(documentState.fileExtension);
-    setLanguage(documentState.fileExtension);
-    documentState.editLine = documentState.lines[0];
-    documentState.caretCol = 0;
-    documentState.caretRow = 0;
-    return true;
+    if (tablesBefore) {
+        languageTables = std::move(*tablesBefore);
+    }
+    showMessageBox(hwnd, refusalOf(FileLinesOutcome::TooLarge, path), "Info",
+                   MessageBoxButtons::Ok);
+    return false;
 }
 
 void saveFile(WindowHandle hwnd, std::string path) {

@@ -12,12 +12,9 @@
 // becomes four spaces. A text without lines gives one empty line.
 std::vector<std::string> linesFromBytes(std::string_view bytes);
 
-// The same lines into lines, whose strings are reused: a load into a large document then needs
-// little new memory.
-void linesFromBytesInto(std::string_view bytes, std::vector<std::string>& lines);
-
-// The file bytes of lines: every line followed by CR LF, every LF inside a line as CR LF,
-// nothing else translated.
+// The file bytes of lines: every line followed by CR LF, an LF inside a line as CR LF unless a
+// CR stands right before it in the line (then the pair is written as it stands), nothing else
+// translated.
 std::string bytesFromLines(const std::vector<std::string>& lines);
 
 // The same bytes a part at a time: appends to bytes those of lines from first on, stopping after

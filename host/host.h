@@ -76,3 +76,15 @@ bool removeFile(const std::string& path);
 
 // True when path names an existing file that may not be written (the read-only attribute).
 bool isReadOnlyFile(const std::string& path);
+
+enum class FileReading { Complete, Stopped, NotOpened, Failed };
+
+// Opens path for reading and hands its bytes to take, in order, a piece of at most a megabyte at a
+// time: Complete at the end of the file, Stopped when take returns false, Failed when a read fails
+// (after the pieces before it), NotOpened when the file cannot be opened. Sizes and offsets are
+// 64-bit, so a file of any size is read whole.
+FileReading readFilePieces(const std::string& path,
+                           const std::function<bool(std::string_view)>& take);
+
+// The size in bytes of the file that path names, or -1 when it cannot be told.
+std::int64_t fileSizeOf(const std::string& path);

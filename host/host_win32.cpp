@@ -261,3 +261,52 @@ bool isReadOnlyFile(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
+
+namespace {
+
+constexpr DWORD readPieceBytes = 1u << 20;
+
+// Closes the file also when take throws (memory running out while it keeps a piece).
+struct ReadHandle {
+    HANDLE handle;
+    ~ReadHandle() {
+        if (handle != INVALID_HANDLE_VALUE) {
+            CloseHandle(handle);
+        }
+    }
+};
+
+} // namespace
+
+FileReading readFilePieces(const std::string& path,
+                           const std::function<bool(std::string_view)>& take) {
+    std::string buffer(readPieceBytes, '\0');
+    // The sharing of the runtime's fopen: other programs may go on reading and writing it.
+    const ReadHandle file{CreateFileA(path.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_SEQUENTIAL_SCAN, nullptr)};
+    if (file.handle == INVALID_HANDLE_VALUE) {
+        return FileReading::NotOpened;
+    }
+    for (;;) {
+        DWORD done = 0;
+        if (!ReadFile(file.handle, buffer.data(), readPieceBytes, &done, nullptr)) {
+            return FileReading::Failed;
+        }
+        if (done == 0) {
+            return FileReading::Complete;
+        }
+        if (!take(std::string_view(buffer.data(), done))) {
+            return FileReading::Stopped;
+        }
+    }
+}
+
+std::int64_t fileSizeOf(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+        return -1;
+    }
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) |
+                                     data.nFileSizeLow);
+}

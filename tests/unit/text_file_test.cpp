@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <tuple>
@@ -193,6 +194,153 @@ TEST_F(TextFileTest, FailedLoadChangesNothingAndNamesThePath) {
     }
 }
 
+// The document as a test set it up before a load that must change nothing.
+struct DocumentBefore {
+    Lines lines = {"kept", "lines"};
+    std::string editLine = "lines!";
+    int caretRow = 1;
+    int caretCol = 6;
+    std::string filePath = "before.py";
+    std::string fileExtension = "py";
+};
+
+void setUpDocument(const DocumentBefore& before) {
+    documentState.lines = before.lines;
+    documentState.editLine = before.editLine;
+    documentState.caretRow = before.caretRow;
+    documentState.caretCol = before.caretCol;
+    documentState.filePath = before.filePath;
+    documentState.fileExtension = before.fileExtension;
+    viewState.colouringEnabled = true;
+    languageTables = markerTables();
+}
+
+void expectDocumentUnchanged(const DocumentBefore& before) {
+    EXPECT_EQ(documentState.lines.all(), before.lines);
+    EXPECT_EQ(documentState.editLine, before.editLine);
+    EXPECT_EQ(documentState.caretRow, before.caretRow);
+    EXPECT_EQ(documentState.caretCol, before.caretCol);
+    EXPECT_EQ(documentState.filePath, before.filePath);
+    EXPECT_EQ(documentState.fileExtension, before.fileExtension);
+    EXPECT_TRUE(viewState.colouringEnabled);
+    EXPECT_EQ(tablesOf(languageTables), tablesOf(markerTables()));
+    EXPECT_TRUE(fakeHost.captions.empty());
+}
+
+void expectOneInfoBox(const std::string& text) {
+    ASSERT_EQ(fakeHost.messageBoxes.size(), 1u);
+    const FakeMessageBox& box = fakeHost.messageBoxes[0];
+    EXPECT_EQ(box.owner, window);
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.title, "Info");
+    EXPECT_EQ(box.buttons, MessageBoxButtons::Ok);
+}
+
+std::string tooLarge(const std::string& path) {
+    return "Uh oh, " + path + " is too large to open! Nothing was changed.";
+}
+
+// A terabyte that takes no disk (a sparse file of NUL bytes): far more than memory holds, and
+// one line longer than a column can count.
+TEST_F(TextFileTest, FileFarLargerThanMemoryIsRefusedAndTheDocumentStays) {
+    { std::ofstream create("huge.txt"); }
+    fs::resize_file("huge.txt", std::uintmax_t{1} << 40);
+    const DocumentBefore before;
+    setUpDocument(before);
+
+    EXPECT_FALSE(loadFile(window, "huge.txt"));
+
+    expectDocumentUnchanged(before);
+    expectOneInfoBox(tooLarge("huge.txt"));
+}
+
+// A file with a longer line or more lines than the limits allow is refused, and its reading stops
+// within a piece of the byte that passed them; one just within them loads.
+TEST_F(TextFileTest, FileBeyondTheLimitsIsRefusedOnceItPassesThem) {
+    struct Case {
+        std::string name;
+        std::string bytes;
+        LineLimits limits;
+        std::size_t passedAt; // the first byte past a limit
+    };
+    const std::string tail(4000, 'x');
+    const Case cases[] = {
+        {"long line", "12345678\n123456789" + tail, {8, 100}, 18},
+        {"tabs spaced out", "\t\t\t" + tail, {8, 100}, 2},
+        {"many lines", "a\nb\nc\nd\n" + tail, {100, 3}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetAllRecords();
+        writeBytesTo("big.txt", c.bytes);
+        fakeHost.readPieceBytes = 16;
+        const DocumentBefore before;
+        setUpDocument(before);
+
+        EXPECT_FALSE(loadFileWithin(window, "big.txt", c.limits));
+
+        expectDocumentUnchanged(before);
+        expectOneInfoBox(tooLarge("big.txt"));
+        ASSERT_FALSE(fakeHost.bytesReadPerFile.empty());
+        for (long long bytesRead : fakeHost.bytesReadPerFile) {
+            EXPECT_LE(bytesRead, static_cast<long long>(c.passedAt + 16));
+        }
+    }
+    resetAllRecords();
+    writeBytesTo("fits.txt", "12345678\n\t\na");
+    fakeHost.readPieceBytes = 3;
+    EXPECT_TRUE(loadFileWithin(window, "fits.txt", {8, 3}));
+    EXPECT_EQ(documentState.lines, (Lines{"12345678", "    ", "a"}));
+    EXPECT_TRUE(fakeHost.messageBoxes.empty());
+}
+
+// A read that fails part-way is no end of the text: the load changes nothing and says so, wherever
+// the failure comes, in the first piece or a later one, at a line end or inside a line.
+TEST_F(TextFileTest, ReadErrorPartWayChangesNothingAndSaysSo) {
+    const std::string bytes = "first\r\nsecond line\nthird\r\n\tlast";
+    writeBytesTo("doc.cpp", bytes);
+    for (long long failAt = 0; failAt <= static_cast<long long>(bytes.size()); ++failAt) {
+        SCOPED_TRACE(failAt);
+        resetAllRecords();
+        fakeHost.readPieceBytes = 4;
+        fakeHost.failReadAtByte = failAt;
+        const DocumentBefore before;
+        setUpDocument(before);
+
+        EXPECT_FALSE(loadFile(window, "doc.cpp"));
+
+        expectDocumentUnchanged(before);
+        expectOneInfoBox("Uh oh, could not read doc.cpp! Nothing was changed.");
+    }
+    // The same file loads once its reads succeed.
+    resetAllRecords();
+    fakeHost.readPieceBytes = 4;
+    EXPECT_TRUE(loadFile(window, "doc.cpp"));
+    EXPECT_EQ(documentState.lines, (Lines{"first", "second line", "third", "    last"}));
+}
+
+// Memory running out anywhere in the load (a std::bad_alloc or std::length_error out of the
+// reading) leaves the document as it was and tells the user; the editor goes on.
+TEST_F(TextFileTest, MemoryRunningOutWhileLoadingChangesNothingAndSaysSo) {
+    const std::string bytes = "one\ntwo\nthree\n";
+    writeBytesTo("doc.cpp", bytes);
+    for (bool lengthError : {false, true}) {
+        for (long long at : {0LL, 3LL, 5LL, 9LL, static_cast<long long>(bytes.size())}) {
+            SCOPED_TRACE(std::to_string(at) + (lengthError ? " length error" : " bad_alloc"));
+            resetAllRecords();
+            fakeHost.readPieceBytes = 4;
+            (lengthError ? fakeHost.lengthErrorAtByte : fakeHost.outOfMemoryAtByte) = at;
+            const DocumentBefore before;
+            setUpDocument(before);
+
+            EXPECT_FALSE(loadFile(window, "doc.cpp"));
+
+            expectDocumentUnchanged(before);
+            expectOneInfoBox(tooLarge("doc.cpp"));
+        }
+    }
+}
+
 TEST_F(TextFileTest, SaveStoresTheEditLineAndWritesCrLfLines) {
     writeBytesTo("out.txt", "old text that is longer than the new one\n");
     documentState.lines = {"a\tb", "before paste", "c"};
@@ -202,7 +350,7 @@ TEST_F(TextFileTest, SaveStoresTheEditLineAndWritesCrLfLines) {
 
     saveFile(window, "out.txt");
 
-    EXPECT_EQ(readBytesOf("out.txt"), "a\tb\r\npasted\r\r\nq\r\nc\r\n");
+    EXPECT_EQ(readBytesOf("out.txt"), "a\tb\r\npasted\r\nq\r\nc\r\n");
     EXPECT_EQ(documentState.lines[1], "pasted\r\nq");
     EXPECT_EQ(namesInFolder(), (std::set<std::string>{"out.txt"}));
     EXPECT_TRUE(fakeHost.messageBoxes.empty());

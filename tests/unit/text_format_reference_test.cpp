@@ -1,3 +1,4 @@
+#include "document/line_reader.h"
 #include "document/text_file.h"
 #include "document/text_format.h"
 #include "raster/bitmap_font.h"
@@ -52,8 +53,9 @@ Lines plainLinesFromBytes(const std::string& bytes) {
 std::string plainBytesFromLines(const Lines& lines) {
     std::string bytes;
     for (const std::string& line : lines) {
-        for (char c : line) {
-            bytes += c == '\n' ? "\r\n"s : std::string(1, c);
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            const bool loneLineFeed = line[k] == '\n' && (k == 0 || line[k - 1] != '\r');
+            bytes += loneLineFeed ? "\r\n"s : std::string(1, line[k]);
         }
         bytes += "\r\n";
     }
@@ -107,6 +109,23 @@ TEST(TextFormatReferenceTest, LinesFromBytesMatchThePlainWay) {
     for (const std::string& bytes : randomInputs()) {
         EXPECT_EQ(linesFromBytes(bytes), plainLinesFromBytes(bytes))
             << testing::PrintToString(bytes);
+    }
+}
+
+// The load reads a file a piece at a time; cut anywhere, the pieces give the plain way's lines.
+TEST(TextFormatReferenceTest, LinesFromPiecesMatchThePlainWay) {
+    for (const std::string& bytes : randomInputs()) {
+        for (std::size_t size = 1; size <= bytes.size(); ++size) {
+            LineReader reader;
+            for (std::size_t at = 0;
+                 at < bytes.size() &&
+                 takeFileBytes(reader, std::string_view(bytes).substr(at, size));
+                 at += size) {
+            }
+            finishLines(reader);
+            ASSERT_EQ(reader.lines, plainLinesFromBytes(bytes))
+                << testing::PrintToString(bytes) << " in pieces of " << size;
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <stdexcept>
 
 FakeHost fakeHost;
 
@@ -159,4 +161,81 @@ bool removeFile(const std::string& path) {
 bool isReadOnlyFile(const std::string& path) {
     const auto& readOnly = fakeHost.readOnlyFiles;
     return std::find(readOnly.begin(), readOnly.end(), path) != readOnly.end();
+}
+
+namespace {
+
+// The first byte at or after from where one of the read faults strikes, or -1.
+long long firstReadFault(long long from) {
+    long long first = -1;
+    for (long long at :
+         {fakeHost.failReadAtByte, fakeHost.outOfMemoryAtByte, fakeHost.lengthErrorAtByte}) {
+        if (at >= from && (first < 0 || at < first)) {
+            first = at;
+        }
+    }
+    return first;
+}
+
+void strikeReadFault(long long at) {
+    if (at == fakeHost.outOfMemoryAtByte) {
+        throw std::bad_alloc();
+    }
+    if (at == fakeHost.lengthErrorAtByte) {
+        throw std::length_error("the fake host's read");
+    }
+}
+
+} // namespace
+
+FileReading readFilePieces(const std::string& path,
+                           const std::function<bool(std::string_view)>& take) {
+    long long& handedOver = fakeHost.bytesReadPerFile.emplace_back(0);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return FileReading::NotOpened;
+    }
+    std::string buffer(fakeHost.readPieceBytes, '\0');
+    const auto finish = [&](FileReading reading) {
+        std::fclose(file);
+        return reading;
+    };
+    for (;;) {
+        std::size_t wanted = buffer.size();
+        const long long fault = firstReadFault(handedOver);
+        if (fault >= 0 && fault - handedOver < static_cast<long long>(wanted)) {
+            wanted = static_cast<std::size_t>(fault - handedOver);
+        }
+        const std::size_t done = std::fread(buffer.data(), 1, wanted, file);
+        if (done < wanted && std::ferror(file)) {
+            return finish(FileReading::Failed);
+        }
+        if (done > 0) {
+            handedOver += static_cast<long long>(done);
+            bool wantsMore = false;
+            try {
+                wantsMore = take(std::string_view(buffer.data(), done));
+            } catch (...) {
+                std::fclose(file);
+                throw;
+            }
+            if (!wantsMore) {
+                return finish(FileReading::Stopped);
+            }
+        }
+        if (fault >= 0 && handedOver == fault) {
+            std::fclose(file);
+            strikeReadFault(fault);
+            return FileReading::Failed;
+        }
+        if (done < wanted) {
+            return finish(FileReading::Complete);
+        }
+    }
+}
+
+std::int64_t fileSizeOf(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? -1 : static_cast<std::int64_t>(size);
 }

@@ -34,6 +34,13 @@ struct FakeHost {
     bool failFlush = false;         // writeFilePieces writes every byte, then its flush fails
     bool failReplace = false;       // replaceFile fails and leaves both files alone
 
+    // readFilePieces reads real files in pieces of readPieceBytes. Each fault below makes it hand
+    // over the bytes before the one named and then fail, or throw as memory running out does.
+    std::size_t readPieceBytes = 1 << 20;
+    long long failReadAtByte = -1;
+    long long outOfMemoryAtByte = -1; // std::bad_alloc
+    long long lengthErrorAtByte = -1; // std::length_error
+
     // Recorded calls.
     std::vector<FakeMessageBox> messageBoxes;
     std::vector<std::string> captions;
@@ -48,6 +55,7 @@ struct FakeHost {
     std::vector<std::uint32_t*> livePixelBlocks;
     std::size_t mostLivePixelBlocks = 0;       // the most that were alive at one time
     std::vector<std::string> temporaryFolders; // the folder of each createTemporaryFile
+    std::vector<long long> bytesReadPerFile;   // of each readFilePieces, the bytes handed over
 };
 
 extern FakeHost fakeHost;
