@@ -145,7 +145,7 @@ std::vector<std::int16_t> synthesiseArpeggio(const WaveFormat& format, double se
     const double noteStep = chordLength / notesPerChord;
     for (std::size_t c = 0; c < progression.size(); ++c) {
         const Chord& chord = progression[c];
-        const double chordStart = c * chordLength;
+        const double chordStart = static_cast<double>(c) * chordLength;
         const double bass = frequencyOf(chord.bass);
         addSound(mix, chordStart, chordLength + padSwell, 0.0,
                  [&](double t) { return padLevel * padSample(bass, t, chordLength + padSwell); });

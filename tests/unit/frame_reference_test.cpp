@@ -246,9 +246,9 @@ TEST_P(FrameReferenceTest, ComposesTheSamePixelsAsThePlainWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, FrameReferenceTest, ::testing::ValuesIn(views),
-                         [](const ::testing::TestParamInfo<View>& info) {
+                         [](const ::testing::TestParamInfo<View>& testInfo) {
                              std::string name;
-                             for (const char* c = info.param.name; *c != '\0'; ++c) {
+                             for (const char* c = testInfo.param.name; *c != '\0'; ++c) {
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              }
                              return name;

@@ -128,7 +128,7 @@ TEST_F(SoundSynthesisTest, IsTonalRatherThanNoise) {
     for (std::size_t i = 2; i < sound.size(); i += 2) {
         crossings += (sound[i] < 0) != (sound[i - 2] < 0);
     }
-    EXPECT_LT(static_cast<double>(crossings) / (sound.size() / 2), 0.1);
+    EXPECT_LT(static_cast<double>(crossings) / static_cast<double>(sound.size() / 2), 0.1);
 }
 
 TEST_F(SoundSynthesisTest, ChannelsDiffer) {
