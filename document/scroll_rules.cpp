@@ -5,8 +5,8 @@
 
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
-#include "raster/int_range.h"
 #include "state/document_state.h"
+#include "state/int_range.h"
 #include "state/program_state.h"
 
 #include <algorithm>

@@ -6,10 +6,10 @@
 #include "document/caret_moves.h"
 #include "document/scroll_rules.h"
 #include "host/input_messages.h"
-#include "raster/int_range.h"
 #include "shell/frame_composition.h"
 #include "shell/main_loop.h"
 #include "state/document_state.h"
+#include "state/int_range.h"
 #include "state/program_state.h"
 
 #include <cstddef>
