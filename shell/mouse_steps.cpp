@@ -7,7 +7,6 @@
 #include "document/scroll_rules.h"
 #include "host/input_messages.h"
 #include "shell/frame_composition.h"
-#include "shell/main_loop.h"
 #include "state/document_state.h"
 #include "state/int_range.h"
 #include "state/program_state.h"
@@ -73,7 +72,7 @@ std::optional<TokenHit> tokenUnderMouse() {
     return std::nullopt;
 }
 
-void cycleWordUnderMouse() {
+void cycleWordUnderMouse(bool prevRightButton) {
     const bool down = mouseState.rightButtonDown || mouseState.rightPressUnseen;
     if (!down || prevRightButton || !viewState.colouringEnabled) {
         return;

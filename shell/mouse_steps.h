@@ -21,10 +21,11 @@ struct TokenHit {
 // line stripes begin, gutterWidth - 6 with line numbers on, not from where the text begins.
 std::optional<TokenHit> tokenUnderMouse();
 
-// On the frame that finds the right button down after one that found it up, and only while
-// colouring is on: the word under the mouse moves one place along its class cycle, and the
-// document is recoloured. A press on no token changes nothing.
-void cycleWordUnderMouse();
+// On the frame that finds the right button down after one that found it up (prevRightButton,
+// the main loop's reading at the end of the last frame), and only while colouring is on: the
+// word under the mouse moves one place along its class cycle, and the document is recoloured.
+// A press on no token changes nothing.
+void cycleWordUnderMouse(bool prevRightButton);
 
 // The end of the frame's mouse steps: the presses made so far have been seen.
 void markPressesSeen();
