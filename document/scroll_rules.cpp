@@ -115,12 +115,3 @@ void applyFillRule() {
     }
     viewState.scrollRow = static_cast<float>(std::max(row, 0.0));
 }
-
-int screenX(int col) {
-    return clampToInt(gutterOffset() +
-                      (static_cast<long long>(col) - viewState.scrollCol) * cellWidth());
-}
-
-int screenY(int row) {
-    return truncateToInt((row - static_cast<double>(viewState.scrollRow)) * cellHeight());
-}

@@ -16,9 +16,8 @@ struct TokenHit {
     int token;
 };
 
-// The token of the colour pass under the mouse (or under a released right press that no frame
-// has seen), if any. Columns are counted from where the
-// line stripes begin, gutterWidth - 6 with line numbers on, not from where the text begins.
+// The token of the colour pass in the hit test's cell under the mouse (or under a released
+// right press that no frame has seen), if any.
 std::optional<TokenHit> tokenUnderMouse();
 
 // On the frame that finds the right button down after one that found it up (prevRightButton,
