@@ -2,7 +2,7 @@
 
 #include "colouring/colour_pass.h"
 #include "colouring/language_tables.h"
-#include "document/scroll_rules.h"
+#include "document/screen_mapping.h"
 #include "raster/bitmap_font.h"
 #include "shell/frame_composition.h"
 #include "state/document_state.h"

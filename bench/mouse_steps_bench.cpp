@@ -48,7 +48,7 @@ void BM_RightClickWordCycle(benchmark::State& state) {
     prepareJavaDocument(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         mouseState.rightButtonDown = true;
-        cycleWordUnderMouse();
+        cycleWordUnderMouse(prevRightButton);
         rememberRightButton();
         mouseState.rightButtonDown = false;
         rememberRightButton();

@@ -4,6 +4,7 @@
 // The deletions do not store editLine; the key handling that calls them stores right after.
 #include "document/editing_keys.h"
 
+#include "document/screen_mapping.h"
 #include "document/scroll_rules.h"
 #include "document/word_runs.h"
 #include "raster/particles.h"

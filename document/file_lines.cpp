@@ -1,7 +1,8 @@
 #include "document/file_lines.h"
 
-#include "document/path_status.h"
+#include "document/path_text.h"
 #include "host/host.h"
+#include "state/path_status.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "document/line_reader.h"
 
-#include "raster/text_lines.h"
+#include "state/text_lines.h"
 
 #include <algorithm>
 #include <cstring>

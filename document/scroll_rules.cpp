@@ -5,8 +5,8 @@
 
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
-#include "raster/int_range.h"
 #include "state/document_state.h"
+#include "state/int_range.h"
 #include "state/program_state.h"
 
 #include <algorithm>
@@ -114,13 +114,4 @@ void applyFillRule() {
         row -= 1;
     }
     viewState.scrollRow = static_cast<float>(std::max(row, 0.0));
-}
-
-int screenX(int col) {
-    return clampToInt(gutterOffset() +
-                      (static_cast<long long>(col) - viewState.scrollCol) * cellWidth());
-}
-
-int screenY(int row) {
-    return truncateToInt((row - static_cast<double>(viewState.scrollRow)) * cellHeight());
 }

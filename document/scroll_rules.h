@@ -1,7 +1,6 @@
 #pragma once
 
-// The view rules that the caret moves and the editing keys share, and the screen position of
-// a document cell.
+// The view rules that the caret moves and the editing keys share.
 
 // glyphWidth x pixelScale and glyphHeight x pixelScale, taken as 1 while no font is loaded,
 // so that every rule that divides by a cell or loops on it stays defined.
@@ -57,7 +56,3 @@ void stepScrollRow(int delta);
 // negative scrollRow becomes 0. It leaves at most one cell height of empty space below the
 // last line.
 void applyFillRule();
-
-// The window position where column col and row row are drawn, with the view as it is now.
-int screenX(int col);
-int screenY(int row);

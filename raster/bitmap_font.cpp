@@ -1,17 +1,17 @@
 #include "raster/bitmap_font.h"
 
-#include "raster/text_lines.h"
+#include "state/path_status.h"
+#include "state/text_lines.h"
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
 
 // A font file is four text lines: glyph width, glyph height, the characters, and one character
-// per glyph bit. The file is read in binary and the text-mode rules of raster/text_lines.h are
+// per glyph bit. The file is read in binary and the text-mode rules of state/text_lines.h are
 // applied to it, so every platform reads a font file alike, and as it reads a document. The whole
 // font is built aside and installed only when it is good, so a refused file leaves the font in use
 // untouched.
@@ -25,8 +25,7 @@ constexpr int fontLineCount = 4;
 // Up to count lines of the file, fewer when the text ends first; nullopt when it cannot be read.
 // Only as much of the file is read as those lines need.
 std::optional<std::vector<std::string>> readTextLines(const std::string& path, int count) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
+    if (isDirectory(path)) {
         return std::nullopt; // some runtimes open a directory as an empty file
     }
     std::ifstream file(path, std::ios::binary);

@@ -5,8 +5,8 @@
 
 #include "raster/frame_buffer.h"
 #include "raster/glyph_patterns.h"
-#include "raster/int_range.h"
 #include "raster/text_drawing.h"
+#include "state/int_range.h"
 #include "state/program_state.h"
 
 #include <cstdlib>

@@ -1,6 +1,7 @@
 #include "shell/frame_composition.h"
 
 #include "colouring/token_tables.h"
+#include "document/screen_mapping.h"
 #include "document/scroll_rules.h"
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
@@ -20,7 +21,6 @@ namespace {
 
 // With line numbers on, a row reads from the left: the gutter fill up to gutterWidth - 6, the
 // stripe from there, the text from gutterWidth. A number's last cell ends at gutterWidth - 12.
-constexpr int gutterMargin = 6;
 constexpr int lineNumberEndMargin = 12;
 constexpr int gutterPadding = 18;
 
@@ -107,8 +107,7 @@ void drawLineNumbers() {
     const RowRange range = visibleRowRange();
     for (int row = range.first; row < range.end; ++row) {
         const int top = screenY(row);
-        fillRect(0, top, viewState.gutterWidth - gutterMargin, cellHeight(),
-                 themeColours().gutterFill);
+        fillRect(0, top, stripesLeftEdge(), cellHeight(), themeColours().gutterFill);
         const std::string number = std::to_string(row + 1);
         const int width = cellWidth() * static_cast<int>(number.size());
         drawText(number, viewState.gutterWidth - lineNumberEndMargin - width, top,
@@ -139,10 +138,6 @@ void drawColouredLine(int row) {
 void computeGutterWidth() {
     const int digits = static_cast<int>(std::to_string(documentState.lines.size()).size());
     viewState.gutterWidth = (cellWidth() * digits + gutterPadding) * viewState.showLineNumbers;
-}
-
-int stripesLeftEdge() {
-    return viewState.showLineNumbers ? viewState.gutterWidth - gutterMargin : 0;
 }
 
 void composeFrame() {

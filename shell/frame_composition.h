@@ -22,10 +22,6 @@ struct RowRange {
 // line numbers off.
 void computeGutterWidth();
 
-// Where the line stripes begin: gutterWidth - 6 with line numbers on, 0 with them off. The
-// right-click hit test counts its columns from here as well.
-int stripesLeftEdge();
-
 // The picture of this frame, all but the particles.
 void composeFrame();
 

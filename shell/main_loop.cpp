@@ -119,7 +119,7 @@ void runFrame() {
     // The drag places the caret in the view that the scroll update has just left, and the
     // cycle then finds its word in the token tables of the drag's colour pass.
     dragCaretToMouse();
-    cycleWordUnderMouse();
+    cycleWordUnderMouse(prevRightButton);
     markPressesSeen();
     // The font is checked against the glyph patterns once for the whole picture.
     const GlyphPatternScope glyphPatterns;

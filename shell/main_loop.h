@@ -40,9 +40,10 @@ bool frameIsDue(std::clock_t now);
 // since the last frame, released or not.
 void runFrame();
 
-// rightButtonDown as the previous frame left it. The right-click step of a frame compares the
-// two to find the frame on which the button went down, and that step is portable, so this is
-// a record of the loop's module rather than a local of the entry point.
+// rightButtonDown as the previous frame left it, which runFrame hands to the right-click step
+// to find the frame on which the button went down. The start-up sets it, and the Win32 edge
+// after each blit, so it is a record of the loop's module rather than a local of the entry
+// point.
 extern bool prevRightButton;
 
 // The end of every frame, and the start-up, take the button state for the next frame.

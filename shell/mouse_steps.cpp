@@ -4,11 +4,8 @@
 #include "colouring/token_tables.h"
 #include "colouring/word_class_cycle.h"
 #include "document/caret_moves.h"
-#include "document/scroll_rules.h"
+#include "document/screen_mapping.h"
 #include "host/input_messages.h"
-#include "raster/int_range.h"
-#include "shell/frame_composition.h"
-#include "shell/main_loop.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
 
@@ -34,12 +31,8 @@ void dragCaretToMouse() {
     }
     const MousePosition mouse = stepPoint(mouseState.leftButtonDown, mouseState.leftPressUnseen,
                                           mouseState.leftPressX, mouseState.leftPressY);
-    // In 64 bits: a view scrolled far along a long line must not overflow the sum.
-    const int docX = clampToInt(static_cast<long long>(viewState.scrollCol) * cellWidth() +
-                                mouse.x - gutterOffset());
-    const int docY =
-        truncateToInt(static_cast<double>(cellHeight()) * viewState.scrollRow + mouse.y);
-    moveCaretToPoint(docX, docY);
+    const DocumentPoint point = documentPointUnder(mouse);
+    moveCaretToPoint(point.x, point.y);
     viewState.blinkCounter = 0;
     recolourDocument();
 }
@@ -47,17 +40,15 @@ void dragCaretToMouse() {
 std::optional<TokenHit> tokenUnderMouse() {
     const MousePosition mouse = stepPoint(mouseState.rightButtonDown, mouseState.rightPressUnseen,
                                           mouseState.rightPressX, mouseState.rightPressY);
-    const int row =
-        truncateToInt(static_cast<double>(mouse.y) / cellHeight() + viewState.scrollRow);
+    const DocumentCell cell = hitTestCellUnder(mouse);
+    const int row = cell.row;
+    const int col = cell.col;
     // One unsigned comparison rejects rows above the document and below its last line.
     if (static_cast<unsigned>(row) >= documentState.lines.size() ||
         static_cast<std::size_t>(row) >= tokenTables.tokenTexts.size() ||
         static_cast<std::size_t>(row) >= tokenTables.tokenColumns.size()) {
         return std::nullopt;
     }
-    const double x = static_cast<double>(mouse.x - stripesLeftEdge());
-    const int col = truncateToInt(x / cellWidth() + viewState.scrollCol);
-
     const std::vector<int>& columns = tokenTables.tokenColumns[static_cast<std::size_t>(row)];
     const std::size_t tokenCount = tokenTables.tokenTexts[static_cast<std::size_t>(row)].size();
     for (std::size_t j = 0; j < tokenCount && 2 * j + 1 < columns.size(); ++j) {
@@ -73,7 +64,7 @@ std::optional<TokenHit> tokenUnderMouse() {
     return std::nullopt;
 }
 
-void cycleWordUnderMouse() {
+void cycleWordUnderMouse(bool prevRightButton) {
     const bool down = mouseState.rightButtonDown || mouseState.rightPressUnseen;
     if (!down || prevRightButton || !viewState.colouringEnabled) {
         return;

@@ -16,15 +16,15 @@ struct TokenHit {
     int token;
 };
 
-// The token of the colour pass under the mouse (or under a released right press that no frame
-// has seen), if any. Columns are counted from where the
-// line stripes begin, gutterWidth - 6 with line numbers on, not from where the text begins.
+// The token of the colour pass in the hit test's cell under the mouse (or under a released
+// right press that no frame has seen), if any.
 std::optional<TokenHit> tokenUnderMouse();
 
-// On the frame that finds the right button down after one that found it up, and only while
-// colouring is on: the word under the mouse moves one place along its class cycle, and the
-// document is recoloured. A press on no token changes nothing.
-void cycleWordUnderMouse();
+// On the frame that finds the right button down after one that found it up (prevRightButton,
+// the main loop's reading at the end of the last frame), and only while colouring is on: the
+// word under the mouse moves one place along its class cycle, and the document is recoloured.
+// A press on no token changes nothing.
+void cycleWordUnderMouse(bool prevRightButton);
 
 // The end of the frame's mouse steps: the presses made so far have been seen.
 void markPressesSeen();

@@ -1,5 +1,5 @@
 #include "colouring/token_tables.h"
-#include "document/scroll_rules.h"
+#include "document/screen_mapping.h"
 #include "raster/frame_buffer.h"
 #include "raster/particles.h"
 #include "shell/frame_composition.h"

@@ -55,7 +55,7 @@ class MouseStepsTest : public ::testing::Test {
     // One right click handled in a frame of its own: the step, then the edge's bookkeeping.
     static void rightClick() {
         mouseState.rightButtonDown = true;
-        cycleWordUnderMouse();
+        cycleWordUnderMouse(prevRightButton);
         rememberRightButton();
         mouseState.rightButtonDown = false;
         rememberRightButton();
@@ -245,7 +245,7 @@ TEST_F(MouseStepsTest, OnlyTheFrameOfThePressCyclesAndOnlyWithColouringOn) {
     moveMouse(0, 0);
     mouseState.rightButtonDown = true;
     for (int frame = 0; frame < 3; ++frame) { // holding the button gives one cycle
-        cycleWordUnderMouse();
+        cycleWordUnderMouse(prevRightButton);
         rememberRightButton();
     }
     EXPECT_EQ(languageTables.libraryNames, (Words{"", "foo"}));
@@ -254,10 +254,10 @@ TEST_F(MouseStepsTest, OnlyTheFrameOfThePressCyclesAndOnlyWithColouringOn) {
     rememberRightButton();
     viewState.colouringEnabled = false;
     mouseState.rightButtonDown = true;
-    cycleWordUnderMouse(); // a press with colouring off uses up its edge
+    cycleWordUnderMouse(prevRightButton); // a press with colouring off uses up its edge
     rememberRightButton();
     viewState.colouringEnabled = true;
-    cycleWordUnderMouse();
+    cycleWordUnderMouse(prevRightButton);
     rememberRightButton();
     EXPECT_EQ(languageTables.libraryNames, (Words{"", "foo"}));
     EXPECT_EQ(languageTables.keywords, (Words{"if", "else", "while", "for"}));

@@ -86,7 +86,7 @@ void leftDragFrame(int x, int y) {
 void rightClickCycle(int x, int y) {
     handleLoopMessage(window, wmMouseMove, 0, positionParam(x, y));
     handleLoopMessage(window, wmRButtonDown, 0, positionParam(x, y));
-    cycleWordUnderMouse();
+    cycleWordUnderMouse(prevRightButton);
     rememberRightButton();
     handleLoopMessage(window, wmRButtonUp, 0, positionParam(x, y));
     rememberRightButton();

@@ -1,4 +1,4 @@
-#include "document/path_folder.h"
+#include "document/path_text.h"
 
 namespace {
 
@@ -16,4 +16,8 @@ std::string folderOf(const std::string& path) {
     }
     const bool inRoot = separator == 0 || (separator == 2 && startsWithDrive(path));
     return path.substr(0, inRoot ? separator + 1 : separator);
+}
+
+bool isRejectedName(const std::string& path) {
+    return path.empty() || path.find('\0') != std::string::npos;
 }

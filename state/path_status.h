@@ -6,6 +6,3 @@
 // the system's code page means one file to both.
 
 bool isDirectory(const std::string& path);
-
-// A name the system would cut at a NUL, which names another file, or an empty one.
-bool isRejectedName(const std::string& path);

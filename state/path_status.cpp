@@ -1,4 +1,4 @@
-#include "document/path_status.h"
+#include "state/path_status.h"
 
 #include <sys/stat.h>
 
@@ -8,8 +8,4 @@
 bool isDirectory(const std::string& path) {
     struct stat status;
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-bool isRejectedName(const std::string& path) {
-    return path.empty() || path.find('\0') != std::string::npos;
 }

@@ -1,10 +1,12 @@
-#include "document/path_folder.h"
+#include "document/path_text.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
-TEST(PathFolderTest, FolderThatHoldsAPath) {
+TEST(PathTextTest, FolderThatHoldsAPath) {
     struct Case {
         const char* path;
         const char* folder;
@@ -26,6 +28,21 @@ TEST(PathFolderTest, FolderThatHoldsAPath) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(folderOf(c.path), c.folder) << c.path;
+    }
+}
+
+TEST(PathTextTest, EmptyNamesAndNamesWithANulAreRejected) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string path;
+        bool rejected;
+    };
+    const Case cases[] = {
+        {"", true},    {"notes.txt\0.bak"s, true}, // the system would open notes.txt
+        {"\0"s, true}, {"notes.txt", false},       {" ", false}, {"C:\\work\\notes.txt", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isRejectedName(c.path), c.rejected) << c.path;
     }
 }
 
