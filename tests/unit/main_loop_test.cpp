@@ -31,34 +31,34 @@ class MainLoopTest : public ::testing::Test {
 TEST_F(MainLoopTest, RoutingTable) {
     struct Case {
         unsigned message;
-        MessageRoute route;
+        bool handledInLoop;
         bool dispatched;
     };
     const Case cases[] = {
-        {wmMouseMove, MessageRoute::MouseMove, false},
-        {wmLButtonDown, MessageRoute::LeftButtonDown, false},
-        {wmLButtonUp, MessageRoute::LeftButtonUp, false},
-        {wmRButtonDown, MessageRoute::RightButtonDown, false},
-        {wmRButtonUp, MessageRoute::RightButtonUp, false},
-        {wmMouseWheel, MessageRoute::MouseWheel, false},
-        {wmCaptureChanged, MessageRoute::CaptureChanged, false},
-        {wmKeyUp, MessageRoute::KeyUp, false},
-        {wmChar, MessageRoute::Char, false},
-        {wmKeyDown, MessageRoute::KeyDown, true}, // the keys that the key map does not take
-        {wmLButtonDblClk, MessageRoute::TranslateAndDispatch, true}, // left double click
-        {wmRButtonDblClk, MessageRoute::TranslateAndDispatch, true},
-        {wmMButtonDown, MessageRoute::TranslateAndDispatch, true}, // middle button
-        {wmMButtonDblClk, MessageRoute::TranslateAndDispatch, true},
-        {wmSysKeyDown, MessageRoute::TranslateAndDispatch, true}, // Alt+F4
-        {wmSysKeyUp, MessageRoute::TranslateAndDispatch, true},
-        {wmSysChar, MessageRoute::TranslateAndDispatch, true},
-        {wmPaint, MessageRoute::TranslateAndDispatch, true},
-        {wmClose, MessageRoute::TranslateAndDispatch, true},
-        {wmNcLButtonDown, MessageRoute::TranslateAndDispatch, true},
-        {wmMouseHWheel, MessageRoute::TranslateAndDispatch, true}, // the horizontal wheel
+        {wmMouseMove, true, false},
+        {wmLButtonDown, true, false},
+        {wmLButtonUp, true, false},
+        {wmRButtonDown, true, false},
+        {wmRButtonUp, true, false},
+        {wmMouseWheel, true, false},
+        {wmCaptureChanged, true, false},
+        {wmKeyUp, true, false},
+        {wmChar, true, false},
+        {wmKeyDown, true, true},        // the keys that the key map does not take
+        {wmLButtonDblClk, false, true}, // left double click
+        {wmRButtonDblClk, false, true},
+        {wmMButtonDown, false, true}, // middle button
+        {wmMButtonDblClk, false, true},
+        {wmSysKeyDown, false, true}, // Alt+F4
+        {wmSysKeyUp, false, true},
+        {wmSysChar, false, true},
+        {wmPaint, false, true},
+        {wmClose, false, true},
+        {wmNcLButtonDown, false, true},
+        {wmMouseHWheel, false, true}, // the horizontal wheel
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(routeOf(c.message), c.route) << std::hex << c.message;
+        EXPECT_EQ(loopHandles(c.message), c.handledInLoop) << std::hex << c.message;
         EXPECT_EQ(handleLoopMessage(nullptr, c.message, 0, 0), c.dispatched)
             << std::hex << c.message;
     }
