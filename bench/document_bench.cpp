@@ -5,10 +5,10 @@
 #include "colouring/colour_pass_cache.h"
 #include "colouring/token_tables.h"
 #include "document/text_file.h"
+#include "shell/typing.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
-#include "shell/typing.h"
-#include "tests/unit/support/editor_actions.h"
+#include "tests/unit/support/input_driver.h"
 
 #include <map>
 #include <string>

@@ -1,10 +1,10 @@
 #include "host/input_messages.h"
 #include "raster/frame_buffer.h"
-#include "shell/main_loop.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/fake_host.h"
+#include "tests/unit/support/input_driver.h"
 #include "tests/unit/support/records.h"
 
 #include <benchmark/benchmark.h>
@@ -12,8 +12,6 @@
 #include <string>
 
 namespace {
-
-WindowHandle const window = nullptr;
 
 // One typed character on a coloured C++ document of range(0) lines: its key press falls
 // through the key map with a colour pass, and its character runs a second one.
@@ -30,8 +28,8 @@ void BM_TypedCharacterInColouredDocument(benchmark::State& state) {
         documentState.editLine = line;
         documentState.caretCol = 4;
         state.ResumeTiming();
-        handleLoopMessage(window, wmKeyDown, letterKey('X'), 0);
-        handleLoopMessage(window, wmChar, 'x', 0);
+        pressKey(letterKey('X'));
+        typeKey('x');
     }
 }
 BENCHMARK(BM_TypedCharacterInColouredDocument)
@@ -46,14 +44,13 @@ void BM_PasteOfLongText(benchmark::State& state) {
     frameBuffer.clientWidth = 344;
     documentState.lines = {""};
     fakeHost.clipboardText.assign(1 << 20, 'x');
-    fakeHost.ctrlHeld = true;
     for (auto _ : state) {
         state.PauseTiming();
         documentState.editLine.clear();
         documentState.caretCol = 0;
         viewState.scrollCol = 0;
         state.ResumeTiming();
-        handleLoopMessage(window, wmKeyDown, letterKey('V'), 0);
+        pressKey(letterKey('V'), true);
         benchmark::DoNotOptimize(viewState.scrollCol);
     }
 }

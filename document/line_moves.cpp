@@ -1,7 +1,6 @@
 // A word move steps over exactly the run that Ctrl+Backspace or Ctrl+Delete would remove at
-// the caret, through the same scans. Each move has its own view rule: Left one step, Ctrl+Left
-// until the caret is in view, Right one step, and Ctrl+Right only until the caret cell's left
-// edge is in view.
+// the caret, through the same scans. Each move keeps the caret in view by a rule of its own
+// (scroll_rules.h).
 #include "document/line_moves.h"
 
 #include "document/scroll_rules.h"

@@ -7,9 +7,7 @@
 // The byte format of document files, applied by our own code so that every platform reads and
 // writes the same bytes.
 
-// The document held by bytes: the text ends at the first 0x1A; CR LF and LF end a line, any
-// other CR is an ordinary character; a line end at the very end opens no new line; every tab
-// becomes four spaces. A text without lines gives one empty line.
+// The document held by bytes, read all at once by the rules of LineReader (line_reader.h).
 std::vector<std::string> linesFromBytes(std::string_view bytes);
 
 // The file bytes of lines: every line followed by CR LF, an LF inside a line as CR LF unless a

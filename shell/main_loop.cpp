@@ -30,73 +30,83 @@ void advanceFrameCounters() {
     loopState.frameInterval = frameIntervalMilliseconds;
 }
 
+using LoopHandler = bool (*)(WindowHandle window, std::uintptr_t wParam, std::intptr_t lParam);
+
+struct LoopMessage {
+    unsigned message;
+    LoopHandler handle; // true when the edge must translate and dispatch the message after all
+};
+
+// The messages that the loop handles itself and that never reach the window procedure, not
+// even its default processing. Every other message is translated and dispatched.
+constexpr LoopMessage loopMessages[] = {
+    {wmMouseMove,
+     [](WindowHandle, std::uintptr_t, std::intptr_t lParam) {
+         handleMouseMove(lParam);
+         return false;
+     }},
+    {wmLButtonDown,
+     [](WindowHandle window, std::uintptr_t, std::intptr_t lParam) {
+         handleButtonPress(window, MouseButton::Left, lParam);
+         return false;
+     }},
+    {wmLButtonUp,
+     [](WindowHandle, std::uintptr_t, std::intptr_t) {
+         handleButtonRelease(MouseButton::Left);
+         return false;
+     }},
+    {wmRButtonDown,
+     [](WindowHandle window, std::uintptr_t, std::intptr_t lParam) {
+         handleButtonPress(window, MouseButton::Right, lParam);
+         return false;
+     }},
+    {wmRButtonUp,
+     [](WindowHandle, std::uintptr_t, std::intptr_t) {
+         handleButtonRelease(MouseButton::Right);
+         return false;
+     }},
+    {wmMouseWheel,
+     [](WindowHandle, std::uintptr_t wParam, std::intptr_t) {
+         applyWheelStep(wheelDeltaOf(wParam));
+         return false;
+     }},
+    // The system sends this one to the window procedure, which lands in the same handler; one
+    // that was posted to the queue means the same.
+    {wmCaptureChanged,
+     [](WindowHandle window, std::uintptr_t, std::intptr_t lParam) {
+         handleCaptureChanged(window, reinterpret_cast<WindowHandle>(lParam));
+         return false;
+     }},
+    // Input of the loop's own: never passed on.
+    {wmKeyUp, [](WindowHandle, std::uintptr_t, std::intptr_t) { return false; }},
+    {wmChar,
+     [](WindowHandle, std::uintptr_t wParam, std::intptr_t) {
+         typeCharacter(characterOf(wParam));
+         return false;
+     }},
+    {wmKeyDown, [](WindowHandle window, std::uintptr_t wParam,
+                   std::intptr_t) { return handleKeyDown(window, keyCodeOf(wParam)); }},
+};
+
+const LoopMessage* loopMessageOf(unsigned message) {
+    for (const LoopMessage& entry : loopMessages) {
+        if (entry.message == message) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
-MessageRoute routeOf(unsigned message) {
-    switch (message) {
-    case wmMouseMove:
-        return MessageRoute::MouseMove;
-    case wmLButtonDown:
-        return MessageRoute::LeftButtonDown;
-    case wmLButtonUp:
-        return MessageRoute::LeftButtonUp;
-    case wmRButtonDown:
-        return MessageRoute::RightButtonDown;
-    case wmRButtonUp:
-        return MessageRoute::RightButtonUp;
-    case wmMouseWheel:
-        return MessageRoute::MouseWheel;
-    case wmCaptureChanged:
-        return MessageRoute::CaptureChanged;
-    case wmKeyUp:
-        return MessageRoute::KeyUp;
-    case wmChar:
-        return MessageRoute::Char;
-    case wmKeyDown:
-        return MessageRoute::KeyDown;
-    default:
-        return MessageRoute::TranslateAndDispatch;
-    }
+bool loopHandles(unsigned message) {
+    return loopMessageOf(message) != nullptr;
 }
 
 bool handleLoopMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
                        std::intptr_t lParam) {
-    switch (routeOf(message)) {
-    case MessageRoute::MouseMove:
-        handleMouseMove(lParam);
-        return false;
-    case MessageRoute::LeftButtonDown:
-        handleButtonPress(window, MouseButton::Left, lParam);
-        return false;
-    case MessageRoute::LeftButtonUp:
-        handleButtonRelease(MouseButton::Left);
-        return false;
-    case MessageRoute::RightButtonDown:
-        handleButtonPress(window, MouseButton::Right, lParam);
-        return false;
-    case MessageRoute::RightButtonUp:
-        handleButtonRelease(MouseButton::Right);
-        return false;
-    case MessageRoute::MouseWheel:
-        applyWheelStep(wheelDeltaOf(wParam));
-        return false;
-    case MessageRoute::CaptureChanged:
-        // The system sends this one to the window procedure, which lands in the same handler;
-        // one that was posted to the queue means the same.
-        handleCaptureChanged(window, reinterpret_cast<WindowHandle>(lParam));
-        return false;
-    case MessageRoute::KeyUp:
-        // Input of the loop's own: never passed on, not even to the default processing.
-        return false;
-    case MessageRoute::Char:
-        typeCharacter(characterOf(wParam));
-        return false;
-    case MessageRoute::KeyDown:
-        return handleKeyDown(window, keyCodeOf(wParam));
-    case MessageRoute::TranslateAndDispatch:
-        return true;
-    }
-    return true;
+    const LoopMessage* entry = loopMessageOf(message);
+    return entry == nullptr || entry->handle(window, wParam, lParam);
 }
 
 bool frameIsDue(std::clock_t now) {

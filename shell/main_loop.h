@@ -9,21 +9,9 @@
 // handled, when a frame is due, and the frame's steps. The edge drains the queue, calls these,
 // and copies the finished frame to the window.
 
-enum class MessageRoute {
-    MouseMove,
-    LeftButtonDown,
-    LeftButtonUp,
-    RightButtonDown,
-    RightButtonUp,
-    MouseWheel,
-    CaptureChanged,
-    KeyUp,
-    Char,
-    KeyDown,
-    TranslateAndDispatch,
-};
-
-MessageRoute routeOf(unsigned message);
+// True for the messages that the loop handles itself; every other message is translated and
+// dispatched to the window procedure untouched.
+bool loopHandles(unsigned message);
 
 // Handles a message that the loop took from the queue; true when the edge must translate it
 // and dispatch it to the window procedure.

@@ -7,24 +7,22 @@
 // buffer, which the fake platform allocates to its exact size.
 
 #include "host/input_messages.h"
-#include "shell/main_loop.h"
 #include "shell/start_up.h"
 #include "shell/window_procedure.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/unit/support/fake_host.h"
+#include "tests/unit/support/input_driver.h"
 #include "tests/unit/support/invariants.h"
 #include "tests/unit/support/records.h"
 #include "tests/unit/support/scratch_folder.h"
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace {
-
-int windowToken;
-WindowHandle const window = &windowToken;
 
 // Every key of the key map, and some it does not take.
 constexpr unsigned keyCodes[] = {vkControl, vkReturn,   vkSpace, vkTab, vkBack, vkDelete, vkUp,
@@ -87,8 +85,8 @@ void writeFiles() {
 
 bool pasteNotStored = false;
 
-void checkRules(const char* after) {
-    const std::string where = std::string(" after ") + after;
+void checkRules(const std::string& after) {
+    const std::string where = " after " + after;
     const DocumentState& d = documentState;
     const bool stored = d.caretRow >= 0 && d.caretRow < static_cast<int>(d.lines.size()) &&
                         d.lines[static_cast<std::size_t>(d.caretRow)] == d.editLine;
@@ -104,33 +102,31 @@ void checkRules(const char* after) {
     }
 }
 
-void send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam, const char* what) {
-    handleLoopMessage(window, message, wParam, lParam);
-    checkRules(what);
+void checkRulesAfterMessage(unsigned message) {
+    std::ostringstream what;
+    what << "message 0x" << std::hex << message;
+    checkRules(what.str());
 }
 
-void pressKey(unsigned key, bool ctrl) {
+void strokeKey(unsigned key, bool ctrl) {
     // A save goes to the loaded file, or else to the text of line 0, which could name any
     // file: this target saves only to the files it made.
     if (key == 'S' && ctrl && documentState.filePath.empty()) {
         ctrl = false;
     }
-    fakeHost.ctrlHeld = ctrl;
     if (ctrl) {
-        send(wmKeyDown, vkControl, 0, "Ctrl down");
+        pressKey(vkControl, true);
     }
     if (key == 'V' && ctrl) {
         pasteNotStored = true;
     }
-    send(wmKeyDown, key, 0, "a key press");
-    send(wmKeyUp, key, 0, "a key release");
-    fakeHost.ctrlHeld = false;
+    pressKey(key, ctrl);
+    releaseKey(key);
 }
 
 void runFrames(int count) {
     for (int k = 0; k < count; ++k) {
-        runFrame();
-        rememberRightButton();
+        runEdgeFrame();
         checkRules("a frame");
     }
 }
@@ -140,32 +136,30 @@ void decodeEvent(InputReader& input) {
     switch (kind % 12) {
     case 0: {
         const std::uint8_t key = input.byte();
-        pressKey(keyCodes[key % std::size(keyCodes)], (key & 0x80) != 0);
+        strokeKey(keyCodes[key % std::size(keyCodes)], (key & 0x80) != 0);
         break;
     }
     case 1:
-        send(wmChar, input.byte(), 0, "a character");
+        typeKey(static_cast<char>(input.byte()));
         break;
     case 2: {
         const std::uint16_t x = input.word();
         const std::uint16_t y = input.word();
-        send(wmMouseMove, 0, static_cast<std::intptr_t>(x | (std::uint32_t{y} << 16)),
-             "a mouse move");
+        moveMouse(x, y);
         break;
     }
     case 3: {
         constexpr unsigned buttons[] = {wmLButtonDown, wmLButtonUp, wmRButtonDown, wmRButtonUp};
-        send(buttons[input.byte() % 4], 0, 0, "a button");
+        sendMessage(buttons[input.byte() % 4]);
         break;
     }
     case 4: {
-        const std::uint16_t delta = input.word();
-        send(wmMouseWheel, std::uintptr_t{delta} << 16, 0, "a wheel step");
+        turnWheel(input.word());
         break;
     }
     case 5: // any bytes on the clipboard, pasted
         fakeHost.clipboardText = input.bytes(input.byte());
-        pressKey('V', true);
+        strokeKey('V', true);
         break;
     case 6: {
         // Mostly small areas, 0 x 0 and 1 x 1 among them.
@@ -180,26 +174,25 @@ void decodeEvent(InputReader& input) {
         break;
     case 8:
         fakeHost.openDialogPath = fontNames[input.byte() % std::size(fontNames)];
-        pressKey('F', true);
+        strokeKey('F', true);
         break;
     case 9: {
         const std::uint8_t choice = input.byte();
         // "" stands for Cancel.
         fakeHost.openDialogPath =
             choice % 5 == 4 ? "" : documentNames[choice % 5 % std::size(documentNames)];
-        pressKey('O', true);
+        strokeKey('O', true);
         break;
     }
     case 10:
-        pressKey(viewKeys[input.byte() % std::size(viewKeys)], true);
+        strokeKey(viewKeys[input.byte() % std::size(viewKeys)], true);
         break;
     case 11: {
         const std::uint8_t which = input.byte();
         if (which & 0x80) {
-            pressKey('S', true);
+            strokeKey('S', true);
         } else {
-            send(otherMessages[which % std::size(otherMessages)], input.byte(), 0,
-                 "another message");
+            sendMessage(otherMessages[which % std::size(otherMessages)], input.byte());
         }
         break;
     }
@@ -211,6 +204,7 @@ void decodeEvent(InputReader& input) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     enterPrivateFolder("tessavon-input-fuzz");
     prepareFiles();
+    afterEachMessage = checkRulesAfterMessage;
     return 0;
 }
 
@@ -222,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     handleSize(200, 150);
     InputReader input(data, size);
     const char* const startDocument = documentNames[input.byte() % 3];
-    fuzzRequire("the start-up", startUp(window, startDocument));
+    fuzzRequire("the start-up", startUp(drivenWindow, startDocument));
     checkRules("the start-up");
     while (!input.empty()) {
         decodeEvent(input);

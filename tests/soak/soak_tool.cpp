@@ -23,12 +23,12 @@
 
 #include "document/text_file.h"
 #include "host/input_messages.h"
-#include "shell/main_loop.h"
 #include "shell/start_up.h"
 #include "shell/window_procedure.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
 #include "tests/unit/support/fake_host.h"
+#include "tests/unit/support/input_driver.h"
 #include "tests/unit/support/invariants.h"
 #include "tests/unit/support/scratch_folder.h"
 
@@ -41,9 +41,6 @@
 #include <vector>
 
 namespace {
-
-int windowToken;
-WindowHandle const window = &windowToken;
 
 // The client area the soak expects at the start scale of 2 and the zooms it allows; the
 // generator keeps clicks right of any gutter that a four- or five-digit line count gives.
@@ -206,36 +203,27 @@ bool keyOf(std::string name, Key& key) {
 
 long long messagesSent = 0;
 
-bool send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+void checkDocumentAfterMessage(unsigned) {
     ++messagesSent;
-    const bool dispatched = handleLoopMessage(window, message, wParam, lParam);
     const std::string fault = documentFault();
     if (!fault.empty()) {
         std::cerr << "after message " << messagesSent << ": " << fault << "\n";
         std::exit(1);
     }
-    return dispatched;
 }
 
-void pressKey(const Key& key) {
-    fakeHost.ctrlHeld = key.ctrl;
+void strokeKey(const Key& key) {
     if (key.ctrl) {
-        send(wmKeyDown, vkControl, 0);
+        pressKey(vkControl, true);
     }
     // A key the map lets through is translated: a letter becomes its character.
-    if (send(wmKeyDown, key.code, 0) && key.typed != 0) {
-        send(wmChar, static_cast<unsigned char>(key.typed), 0);
+    if (pressKey(key.code, key.ctrl) && key.typed != 0) {
+        typeKey(key.typed);
     }
-    send(wmKeyUp, key.code, 0);
+    releaseKey(key.code);
     if (key.ctrl) {
-        send(wmKeyUp, vkControl, 0);
+        releaseKey(vkControl);
     }
-    fakeHost.ctrlHeld = false;
-}
-
-void frame() {
-    runFrame();
-    rememberRightButton();
 }
 
 int replay(const std::string& scriptPath, const std::string& document, int width, int height) {
@@ -244,12 +232,13 @@ int replay(const std::string& scriptPath, const std::string& document, int width
         std::cerr << "cannot read " << scriptPath << "\n";
         return 2;
     }
+    afterEachMessage = checkDocumentAfterMessage;
     handleSize(width, height);
-    if (!startUp(window, document.c_str())) {
+    if (!startUp(drivenWindow, document.c_str())) {
         std::cerr << "the start-up failed\n";
         return 2;
     }
-    frame();
+    runEdgeFrame();
     std::string line;
     long long events = 0;
     while (std::getline(script, line)) {
@@ -264,45 +253,46 @@ int replay(const std::string& scriptPath, const std::string& document, int width
                     std::cerr << "unknown key " << name << "\n";
                     return 2;
                 }
-                pressKey(key);
+                strokeKey(key);
                 ++events;
             }
         } else if (verb == "move") {
-            unsigned x = 0;
-            unsigned y = 0;
+            int x = 0;
+            int y = 0;
             words >> x >> y;
-            send(wmMouseMove, 0, static_cast<std::intptr_t>(x | (y << 16)));
+            moveMouse(x, y);
             ++events;
         } else if (verb == "press" || verb == "release") {
             int button = 0;
             words >> button;
-            const bool left = button == 1;
-            send(verb == "press" ? (left ? wmLButtonDown : wmRButtonDown)
-                                 : (left ? wmLButtonUp : wmRButtonUp),
-                 0, 0);
+            const MouseButton which = button == 1 ? MouseButton::Left : MouseButton::Right;
+            if (verb == "press") {
+                pressButton(which);
+            } else {
+                releaseButton(which);
+            }
             ++events;
         } else if (verb == "wheel") {
             std::string way;
             words >> way;
-            const std::uint16_t delta = way == "up" ? 120 : static_cast<std::uint16_t>(-120);
-            send(wmMouseWheel, std::uintptr_t{delta} << 16, 0);
+            turnWheel(way == "up" ? 120 : -120);
             ++events;
         } else if (verb == "wait") {
-            frame();
+            runEdgeFrame();
         } else if (!verb.empty()) {
             std::cerr << "unknown event " << line << "\n";
             return 2;
         }
     }
-    frame();
-    pressKey({'S', true, 0});
+    runEdgeFrame();
+    strokeKey({'S', true, 0});
     if (!fakeHost.messageBoxes.empty()) {
         std::cerr << "the save failed: " << fakeHost.messageBoxes.back().text << "\n";
         return 1;
     }
     // The saved file loads back with the lines the document held.
     const std::vector<std::string> held = documentState.lines;
-    if (!loadFile(window, document) || documentState.lines != held) {
+    if (!loadFile(drivenWindow, document) || documentState.lines != held) {
         std::cerr << "the saved file does not load back with the document's lines\n";
         return 1;
     }

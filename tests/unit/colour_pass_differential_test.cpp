@@ -6,12 +6,11 @@
 #include "document/text_file.h"
 #include "host/input_messages.h"
 #include "raster/frame_buffer.h"
-#include "shell/main_loop.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
-#include "tests/unit/support/editor_actions.h"
 #include "tests/unit/support/fake_host.h"
+#include "tests/unit/support/input_driver.h"
 #include "tests/unit/support/records.h"
 #include "tests/unit/support/reference_colouring.h"
 #include "tests/unit/support/scratch_folder.h"
@@ -141,12 +140,12 @@ class ColourPassDifferentialTest : public ::testing::Test {
             break;
         case 9:
             step("drag", [&] { leftDragFrame(randomX(), randomY()); });
-            handleLoopMessage(&window, wmLButtonUp, 0, 0);
+            releaseButton(MouseButton::Left);
             break;
         case 10:
             step("open", [&] {
                 fakeHost.openDialogPath = files[pick(files.size())];
-                pressCtrl('O');
+                pressKey(letterKey('O'), true);
             });
             break;
         case 11:
@@ -187,18 +186,9 @@ class ColourPassDifferentialTest : public ::testing::Test {
             });
             break;
         case 19:
-            step("frame", [] {
-                runFrame();
-                rememberRightButton();
-            });
+            step("frame", [] { runEdgeFrame(); });
             break;
         }
-    }
-
-    void pressCtrl(char letter) {
-        fakeHost.ctrlHeld = true;
-        handleLoopMessage(&window, wmKeyDown, letterKey(letter), 0);
-        fakeHost.ctrlHeld = false;
     }
 
     void startEditor() {
@@ -215,7 +205,6 @@ class ColourPassDifferentialTest : public ::testing::Test {
     fs::path folder;
     std::vector<std::string> files;
     std::mt19937 random{12};
-    int window = 0;
     int checks = 0;
     std::string history;
 };
@@ -238,7 +227,7 @@ TEST_F(ColourPassDifferentialTest, RandomSessionsMatchAPassFromScratch) {
 TEST_F(ColourPassDifferentialTest, EditsBeyondTheLogWhileColouringIsOff) {
     startEditor();
     fakeHost.openDialogPath = files[0];
-    pressCtrl('O');
+    pressKey(letterKey('O'), true);
     toggleColouring();
     ASSERT_FALSE(viewState.colouringEnabled);
     for (int k = 0; k < 5000; ++k) {

@@ -10,7 +10,7 @@
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/document_setup.h"
 #include "tests/unit/support/fake_host.h"
-#include "tests/unit/support/key_presses.h"
+#include "tests/unit/support/input_driver.h"
 #include "tests/unit/support/records.h"
 #include "tests/unit/support/scratch_folder.h"
 
@@ -47,7 +47,7 @@ TEST_F(CtrlShortcutsTest, CtrlOCancelledChangesNothing) {
     fakeHost.openDialogPath = "";
     EXPECT_FALSE(pressCtrl('O'));
     EXPECT_EQ(fakeHost.openDialogs, 1);
-    EXPECT_EQ(fakeHost.openDialogOwner, keyboardWindow);
+    EXPECT_EQ(fakeHost.openDialogOwner, drivenWindow);
     EXPECT_EQ(documentState.lines, (Lines{"if x", "y"}));
     EXPECT_EQ(documentState.caretRow, 1);
     EXPECT_TRUE(fakeHost.captions.empty());
@@ -95,7 +95,7 @@ TEST_F(CtrlShortcutsTest, OpenDialogNameOutsideTheCodePageIsRefused) {
         pressCtrl(letter);
         ASSERT_EQ(fakeHost.messageBoxes.size(), 1u);
         const FakeMessageBox& box = fakeHost.messageBoxes[0];
-        EXPECT_EQ(box.owner, keyboardWindow);
+        EXPECT_EQ(box.owner, drivenWindow);
         EXPECT_EQ(box.text, "Uh oh, the name a.txt has characters that Tessavon cannot use!");
         EXPECT_EQ(box.title, "Info");
         EXPECT_EQ(box.buttons, MessageBoxButtons::Ok);
@@ -115,7 +115,7 @@ TEST_F(CtrlShortcutsTest, CtrlFLoadsTheChosenFontAndTouchesNothingElse) {
     forgetColourPass();
     fakeHost.openDialogPath = "big.txt";
     EXPECT_FALSE(pressCtrl('F'));
-    EXPECT_EQ(fakeHost.openDialogOwner, keyboardWindow);
+    EXPECT_EQ(fakeHost.openDialogOwner, drivenWindow);
     EXPECT_EQ(bitmapFont.glyphWidth, 3);
     EXPECT_EQ(bitmapFont.glyphHeight, 4);
     EXPECT_EQ(bitmapFont.fontCharset, "ab");
@@ -157,7 +157,7 @@ TEST_F(CtrlShortcutsTest, CtrlFWithARefusedFontKeepsTheFontAndSaysWhy) {
         EXPECT_EQ(bitmapFont.glyphBits, before.glyphBits);
         ASSERT_EQ(fakeHost.messageBoxes.size(), 1u);
         const FakeMessageBox& box = fakeHost.messageBoxes[0];
-        EXPECT_EQ(box.owner, keyboardWindow);
+        EXPECT_EQ(box.owner, drivenWindow);
         EXPECT_EQ(box.title, "Tessavon");
         EXPECT_EQ(box.buttons, MessageBoxButtons::Ok);
         const std::string reason = loadFont(c.file).reason;

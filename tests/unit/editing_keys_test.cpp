@@ -6,7 +6,7 @@
 #include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/document_setup.h"
-#include "tests/unit/support/key_presses.h"
+#include "tests/unit/support/input_driver.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/document_setup.h"
 #include "tests/unit/support/fake_host.h"
-#include "tests/unit/support/key_presses.h"
+#include "tests/unit/support/input_driver.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>

@@ -7,13 +7,13 @@
 #include "raster/bitmap_font.h"
 #include "raster/frame_buffer.h"
 #include "raster/particles.h"
-#include "shell/main_loop.h"
 #include "shell/view_colours.h"
 #include "shell/window_procedure.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/fake_host.h"
+#include "tests/unit/support/input_driver.h"
 #include "tests/unit/support/invariants.h"
 #include "tests/unit/support/records.h"
 #include "tests/unit/support/scratch_folder.h"
@@ -30,9 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
-
-int windowToken;
-WindowHandle const window = &windowToken;
 
 const ViewColours& dark = viewColours[0];
 
@@ -60,8 +57,7 @@ class LargeInputTest : public ::testing::Test {
 
 // The frame's picture and the rules between messages, after a frame.
 void runCheckedFrame() {
-    runFrame();
-    rememberRightButton();
+    runEdgeFrame();
     ASSERT_EQ(documentFault(), "");
     ASSERT_EQ(fontFault(), "");
     if (viewState.colouringEnabled) {
@@ -69,28 +65,26 @@ void runCheckedFrame() {
     }
 }
 
-// A key press through the main loop's handler, with Ctrl held or not.
-void pressKey(unsigned key, bool ctrl = false) {
-    fakeHost.ctrlHeld = ctrl;
-    handleLoopMessage(window, wmKeyDown, key, 0);
-    handleLoopMessage(window, wmKeyUp, key, 0);
-    fakeHost.ctrlHeld = false;
+// A key pressed and released, with Ctrl held or not.
+void strokeKey(unsigned key, bool ctrl = false) {
+    pressKey(key, ctrl);
+    releaseKey(key);
     ASSERT_EQ(documentFault(), "");
 }
 
 // A character key: its press falls through the key map, and its character is typed.
-void typeKey(char c) {
-    ASSERT_TRUE(handleLoopMessage(window, wmKeyDown, static_cast<unsigned char>(c), 0));
-    handleLoopMessage(window, wmChar, static_cast<unsigned char>(c), 0);
+void typeLetter(char c) {
+    ASSERT_TRUE(pressKey(static_cast<unsigned char>(c)));
+    typeKey(c);
     ASSERT_EQ(documentFault(), "");
 }
 
 // The left button pressed at window position x, y for one frame.
 void clickAt(int x, int y) {
-    handleLoopMessage(window, wmMouseMove, 0, static_cast<std::intptr_t>(x | (y << 16)));
-    handleLoopMessage(window, wmLButtonDown, 0, 0);
+    moveMouse(x, y);
+    pressButton(MouseButton::Left);
     runCheckedFrame();
-    handleLoopMessage(window, wmLButtonUp, 0, 0);
+    releaseButton(MouseButton::Left);
 }
 
 TEST_F(LargeInputTest, HundredMegabyteDocumentLoadsTakesAnEditAndSavesExactly) {
@@ -109,7 +103,7 @@ TEST_F(LargeInputTest, HundredMegabyteDocumentLoadsTakesAnEditAndSavesExactly) {
     loadShippedFont();
     handleSize(720, 960);
 
-    ASSERT_TRUE(loadFile(window, path));
+    ASSERT_TRUE(loadFile(drivenWindow, path));
     ASSERT_EQ(documentState.lines.size(), lineCount);
     recolourDocument();
     runCheckedFrame();
@@ -121,9 +115,9 @@ TEST_F(LargeInputTest, HundredMegabyteDocumentLoadsTakesAnEditAndSavesExactly) {
     clickAt(10 * cellWidth() + 1, 1);
     ASSERT_EQ(documentState.caretRow, row);
     ASSERT_EQ(documentState.caretCol, 10);
-    pressKey(vkReturn);
+    strokeKey(vkReturn);
     runCheckedFrame();
-    pressKey('S', true);
+    strokeKey('S', true);
 
     EXPECT_TRUE(fakeHost.messageBoxes.empty());
     std::string expected = bytes;
@@ -147,7 +141,7 @@ TEST_F(LargeInputTest, TenMillionCharacterLineTypesDeletesByWordAndDraws) {
     ASSERT_EQ(line.size(), 10'000'000u);
     documentState.lines = {"before", line, "after"};
     documentState.editLine = "before";
-    pressKey(vkDown);
+    strokeKey(vkDown);
     // To the end of the line: the mouse rule clamps a column beyond it.
     clickAt(frameBuffer.clientWidth - 1, cellHeight() + 1);
     viewState.scrollCol = 10'000'000;
@@ -156,17 +150,17 @@ TEST_F(LargeInputTest, TenMillionCharacterLineTypesDeletesByWordAndDraws) {
     ASSERT_EQ(documentState.caretCol, 10'000'000);
 
     for (char c : std::string("typed")) {
-        typeKey(c);
+        typeLetter(c);
     }
-    pressKey(vkSpace);
-    pressKey(vkTab);
+    strokeKey(vkSpace);
+    strokeKey(vkTab);
     EXPECT_EQ(documentState.editLine.size(), 10'000'000u + 10);
     EXPECT_EQ(documentState.editLine.substr(9'999'998), "zztyped     ");
     runCheckedFrame();
 
     // Ctrl+Backspace twice: the blanks, then "typed" and the run of letters before it.
-    pressKey(vkBack, true);
-    pressKey(vkBack, true);
+    strokeKey(vkBack, true);
+    strokeKey(vkBack, true);
     EXPECT_EQ(documentState.editLine.size(), 8'000'000u);
     EXPECT_EQ(documentState.caretCol, 8'000'000);
     ASSERT_EQ(particles.particleText.size(), 2u);
@@ -175,7 +169,7 @@ TEST_F(LargeInputTest, TenMillionCharacterLineTypesDeletesByWordAndDraws) {
 
     // Ctrl+Backspace from the middle, right after a word, takes that word.
     documentState.caretCol = 3'999'999;
-    pressKey(vkBack, true);
+    strokeKey(vkBack, true);
     EXPECT_EQ(documentState.editLine.size(), 8'000'000u - 7);
     EXPECT_EQ(documentState.caretCol, 3'999'992);
     runCheckedFrame();
@@ -183,7 +177,7 @@ TEST_F(LargeInputTest, TenMillionCharacterLineTypesDeletesByWordAndDraws) {
     // Ctrl+Delete there takes the blank, and then the next word.
     for (std::size_t removed : {1u, 7u}) {
         const std::size_t before = documentState.editLine.size();
-        pressKey(vkDelete, true);
+        strokeKey(vkDelete, true);
         EXPECT_EQ(documentState.editLine.size(), before - removed);
         runCheckedFrame();
     }
@@ -191,7 +185,7 @@ TEST_F(LargeInputTest, TenMillionCharacterLineTypesDeletesByWordAndDraws) {
     EXPECT_EQ(documentState.lines, (Lines{"before", documentState.editLine, "after"}));
 
     // Colouring on, coloured frames of the line.
-    pressKey('H', true);
+    strokeKey('H', true);
     ASSERT_TRUE(viewState.colouringEnabled);
     runCheckedFrame();
     EXPECT_EQ(tokenTables.tokenTexts[1].size(), 1'000'000u - 2);
@@ -232,13 +226,13 @@ TEST_F(LargeInputTest, EveryByteValueRoundTripsByTheFileRules) {
         SCOPED_TRACE(c.name);
         const std::string path = pathOf(c.name);
         writeBytesTo(path, c.fileBytes);
-        ASSERT_TRUE(loadFile(window, path));
+        ASSERT_TRUE(loadFile(drivenWindow, path));
         EXPECT_EQ(documentState.lines, c.lines);
 
-        saveFile(window, path);
+        saveFile(drivenWindow, path);
         EXPECT_EQ(readBytesOf(path), c.lines[0] + "\r\n" + c.lines[1] + "\r\n");
         documentState = DocumentState{};
-        ASSERT_TRUE(loadFile(window, path));
+        ASSERT_TRUE(loadFile(drivenWindow, path));
         EXPECT_EQ(documentState.lines, c.lines);
     }
     EXPECT_TRUE(fakeHost.messageBoxes.empty());

@@ -8,6 +8,7 @@
 #include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/fake_host.h"
+#include "tests/unit/support/input_driver.h"
 #include "tests/unit/support/particle_setup.h"
 #include "tests/unit/support/records.h"
 
@@ -31,36 +32,35 @@ class MainLoopTest : public ::testing::Test {
 TEST_F(MainLoopTest, RoutingTable) {
     struct Case {
         unsigned message;
-        MessageRoute route;
+        bool handledInLoop;
         bool dispatched;
     };
     const Case cases[] = {
-        {wmMouseMove, MessageRoute::MouseMove, false},
-        {wmLButtonDown, MessageRoute::LeftButtonDown, false},
-        {wmLButtonUp, MessageRoute::LeftButtonUp, false},
-        {wmRButtonDown, MessageRoute::RightButtonDown, false},
-        {wmRButtonUp, MessageRoute::RightButtonUp, false},
-        {wmMouseWheel, MessageRoute::MouseWheel, false},
-        {wmCaptureChanged, MessageRoute::CaptureChanged, false},
-        {wmKeyUp, MessageRoute::KeyUp, false},
-        {wmChar, MessageRoute::Char, false},
-        {wmKeyDown, MessageRoute::KeyDown, true}, // the keys that the key map does not take
-        {wmLButtonDblClk, MessageRoute::TranslateAndDispatch, true}, // left double click
-        {wmRButtonDblClk, MessageRoute::TranslateAndDispatch, true},
-        {wmMButtonDown, MessageRoute::TranslateAndDispatch, true}, // middle button
-        {wmMButtonDblClk, MessageRoute::TranslateAndDispatch, true},
-        {wmSysKeyDown, MessageRoute::TranslateAndDispatch, true}, // Alt+F4
-        {wmSysKeyUp, MessageRoute::TranslateAndDispatch, true},
-        {wmSysChar, MessageRoute::TranslateAndDispatch, true},
-        {wmPaint, MessageRoute::TranslateAndDispatch, true},
-        {wmClose, MessageRoute::TranslateAndDispatch, true},
-        {wmNcLButtonDown, MessageRoute::TranslateAndDispatch, true},
-        {wmMouseHWheel, MessageRoute::TranslateAndDispatch, true}, // the horizontal wheel
+        {wmMouseMove, true, false},
+        {wmLButtonDown, true, false},
+        {wmLButtonUp, true, false},
+        {wmRButtonDown, true, false},
+        {wmRButtonUp, true, false},
+        {wmMouseWheel, true, false},
+        {wmCaptureChanged, true, false},
+        {wmKeyUp, true, false},
+        {wmChar, true, false},
+        {wmKeyDown, true, true},        // the keys that the key map does not take
+        {wmLButtonDblClk, false, true}, // left double click
+        {wmRButtonDblClk, false, true},
+        {wmMButtonDown, false, true}, // middle button
+        {wmMButtonDblClk, false, true},
+        {wmSysKeyDown, false, true}, // Alt+F4
+        {wmSysKeyUp, false, true},
+        {wmSysChar, false, true},
+        {wmPaint, false, true},
+        {wmClose, false, true},
+        {wmNcLButtonDown, false, true},
+        {wmMouseHWheel, false, true}, // the horizontal wheel
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(routeOf(c.message), c.route) << std::hex << c.message;
-        EXPECT_EQ(handleLoopMessage(nullptr, c.message, 0, 0), c.dispatched)
-            << std::hex << c.message;
+        EXPECT_EQ(loopHandles(c.message), c.handledInLoop) << std::hex << c.message;
+        EXPECT_EQ(sendMessage(c.message), c.dispatched) << std::hex << c.message;
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(MainLoopTest, MouseMoveTakesSignedHalvesClampedToTheClientArea) {
     for (const Case& c : cases) {
         frameBuffer.clientWidth = c.width;
         frameBuffer.clientHeight = c.height;
-        EXPECT_FALSE(handleLoopMessage(nullptr, wmMouseMove, 0, c.lParam));
+        EXPECT_FALSE(sendMessage(wmMouseMove, 0, c.lParam));
         EXPECT_EQ(mouseState.mouseX, c.x) << std::hex << c.lParam << " in " << std::dec << c.width;
         EXPECT_EQ(mouseState.mouseY, c.y) << std::hex << c.lParam << " in " << std::dec << c.height;
     }
@@ -97,21 +97,21 @@ TEST_F(MainLoopTest, MouseMoveTakesSignedHalvesClampedToTheClientArea) {
 TEST_F(MainLoopTest, ButtonMessagesOnlySetTheirFlag) {
     frameBuffer.clientWidth = 320;
     frameBuffer.clientHeight = 320;
-    handleLoopMessage(nullptr, wmMouseMove, 0, 0x00140010);
+    sendMessage(wmMouseMove, 0, 0x00140010);
     viewState.colouringEnabled = true;
     documentState.lines = {"if x"};
 
-    handleLoopMessage(nullptr, wmLButtonDown, 0, 0x00990099);
+    sendMessage(wmLButtonDown, 0, 0x00990099);
     EXPECT_TRUE(mouseState.leftButtonDown);
     EXPECT_FALSE(mouseState.rightButtonDown);
-    handleLoopMessage(nullptr, wmRButtonDown, 0, 0);
+    pressButton(MouseButton::Right);
     EXPECT_TRUE(mouseState.rightButtonDown);
-    handleLoopMessage(nullptr, wmLButtonUp, 0, 0);
+    releaseButton(MouseButton::Left);
     EXPECT_FALSE(mouseState.leftButtonDown);
     EXPECT_TRUE(mouseState.rightButtonDown);
-    handleLoopMessage(nullptr, wmRButtonUp, 0, 0);
+    releaseButton(MouseButton::Right);
     EXPECT_FALSE(mouseState.rightButtonDown);
-    handleLoopMessage(nullptr, wmLButtonUp, 0, 0); // a release without a press
+    releaseButton(MouseButton::Left); // a release without a press
     EXPECT_FALSE(mouseState.leftButtonDown);
 
     // The position is the last move's; no mouse message runs a colour pass or restarts the blink.
@@ -124,14 +124,14 @@ TEST_F(MainLoopTest, ButtonMessagesOnlySetTheirFlag) {
 TEST_F(MainLoopTest, KeyDownRunsAColourPassBeforeItIsDispatched) {
     viewState.colouringEnabled = true;
     documentState.lines = {"if x", "y"};
-    EXPECT_TRUE(handleLoopMessage(nullptr, wmKeyDown, 'A', 0));
+    EXPECT_TRUE(pressKey('A'));
     EXPECT_EQ(tokenTables.tokenTexts.size(), 2u);
 }
 
 TEST_F(MainLoopTest, KeyUpIsTakenWithoutEffect) {
     viewState.colouringEnabled = true;
     documentState.lines = {"if x"};
-    EXPECT_FALSE(handleLoopMessage(nullptr, wmKeyUp, 0x41, 0));
+    EXPECT_FALSE(releaseKey(0x41));
     EXPECT_EQ(documentState.lines, std::vector<std::string>{"if x"});
     EXPECT_TRUE(tokenTables.tokenTexts.empty());
     EXPECT_EQ(viewState.scrollRow, 0.0f);
@@ -247,8 +247,8 @@ TEST_F(MainLoopTest, FrameScrollsThenDragsThenComposes) {
     documentState.editLine = "ab";
     viewState.scrollRow = 1.6f; // rounded to 2 before the drag reads it
     viewState.blinkCounter = 60;
-    handleLoopMessage(nullptr, wmMouseMove, 0, 0x00000028); // (40, 0)
-    handleLoopMessage(nullptr, wmLButtonDown, 0, 0);
+    moveMouse(40, 0);
+    pressButton(MouseButton::Left);
     runFrame();
     EXPECT_EQ(viewState.scrollRow, 2.0f);
     EXPECT_EQ(documentState.caretRow, 2);
@@ -262,7 +262,7 @@ TEST_F(MainLoopTest, WheelMomentumMovesTheViewInTheNextFrame) {
     documentState.lines = std::vector<std::string>(100, "ab");
     frameBuffer.clientHeight = 320;
     viewState.smoothScroll = true;
-    handleLoopMessage(nullptr, wmMouseWheel, 0xFF88u << 16, 0);
+    turnWheel(-120);
     EXPECT_EQ(viewState.scrollRow, 0.0f);
     runFrame();
     EXPECT_EQ(viewState.scrollRow, 1.0f);
@@ -275,9 +275,9 @@ TEST_F(MainLoopTest, BothButtonsOnOneFrameDragFirstThenCycle) {
     documentState.lines = {"foo bar"};
     documentState.editLine = "foo bar";
     viewState.colouringEnabled = true; // no colour pass yet: only the drag's fills the tables
-    handleLoopMessage(nullptr, wmMouseMove, 0, 0x00000040); // (64, 0), on bar
-    handleLoopMessage(nullptr, wmLButtonDown, 0, 0);
-    handleLoopMessage(nullptr, wmRButtonDown, 0, 0);
+    moveMouse(64, 0);                  // on bar
+    pressButton(MouseButton::Left);
+    pressButton(MouseButton::Right);
     runFrame();
     EXPECT_EQ(documentState.caretCol, 4);
     EXPECT_EQ(languageTables.libraryNames, (std::vector<std::string>{"", "bar"}));

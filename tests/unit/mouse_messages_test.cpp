@@ -1,13 +1,13 @@
 #include "colouring/colour_pass.h"
 #include "colouring/language_tables.h"
 #include "host/input_messages.h"
-#include "shell/main_loop.h"
 #include "shell/mouse_messages.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/document_setup.h"
 #include "tests/unit/support/fake_host.h"
+#include "tests/unit/support/input_driver.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>
@@ -46,51 +46,40 @@ struct Step {
     int y = 0;
 };
 
-int windowObject;
 int otherWindowObject;
-const WindowHandle window = &windowObject;
-
-// The 16-bit halves of lParam, as the platform packs a client position, negative ones included.
-std::intptr_t positionParam(int x, int y) {
-    return static_cast<std::intptr_t>((std::uint32_t{static_cast<std::uint16_t>(y)} << 16) |
-                                      static_cast<std::uint16_t>(x));
-}
 
 void run(const std::vector<Step>& steps) {
     for (const Step& step : steps) {
-        const std::intptr_t at = positionParam(step.x, step.y);
         switch (step.what) {
         case Do::Move:
-            EXPECT_FALSE(handleLoopMessage(window, wmMouseMove, 0, at));
+            EXPECT_FALSE(moveMouse(step.x, step.y));
             break;
         case Do::LeftDown:
-            EXPECT_FALSE(handleLoopMessage(window, wmLButtonDown, 0, at));
+            EXPECT_FALSE(pressButton(MouseButton::Left, step.x, step.y));
             break;
         case Do::LeftUp:
-            EXPECT_FALSE(handleLoopMessage(window, wmLButtonUp, 0, at));
+            EXPECT_FALSE(releaseButton(MouseButton::Left, step.x, step.y));
             break;
         case Do::RightDown:
-            EXPECT_FALSE(handleLoopMessage(window, wmRButtonDown, 0, at));
+            EXPECT_FALSE(pressButton(MouseButton::Right, step.x, step.y));
             break;
         case Do::RightUp:
-            EXPECT_FALSE(handleLoopMessage(window, wmRButtonUp, 0, at));
+            EXPECT_FALSE(releaseButton(MouseButton::Right, step.x, step.y));
             break;
         case Do::CaptureLost:
-            handleLoopMessage(window, wmCaptureChanged, 0,
-                              reinterpret_cast<std::intptr_t>(&otherWindowObject));
+            sendMessage(wmCaptureChanged, 0, reinterpret_cast<std::intptr_t>(&otherWindowObject));
             break;
         case Do::CaptureLostSent:
-            handleCaptureChanged(window, &otherWindowObject);
+            handleCaptureChanged(drivenWindow, &otherWindowObject);
             break;
         case Do::CaptureToItself:
-            handleLoopMessage(window, wmCaptureChanged, 0, reinterpret_cast<std::intptr_t>(window));
+            sendMessage(wmCaptureChanged, 0, reinterpret_cast<std::intptr_t>(drivenWindow));
             break;
         case Do::Frame:
-            runFrame();
-            rememberRightButton();
+            runEdgeFrame();
             break;
         case Do::Type:
-            handleLoopMessage(window, wmChar, static_cast<unsigned char>(step.x), 0);
+            typeKey(static_cast<char>(step.x));
             break;
         case Do::ColouringOff:
             viewState.colouringEnabled = false;
@@ -308,7 +297,7 @@ TEST_F(MouseMessagesTest, LeftButtonSequences) {
         EXPECT_EQ(mouseState.rightButtonDown, c.rightDown);
         EXPECT_EQ(fakeHost.mouseCaptureCalls, c.captureCalls);
         if (!c.captureCalls.empty()) {
-            EXPECT_EQ(fakeHost.mouseCaptureOwner, window);
+            EXPECT_EQ(fakeHost.mouseCaptureOwner, drivenWindow);
         }
         EXPECT_EQ(documentState.lines.all(), c.lines);
     }

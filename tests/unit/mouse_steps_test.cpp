@@ -10,6 +10,7 @@
 #include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/document_setup.h"
+#include "tests/unit/support/input_driver.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,6 @@ class MouseStepsTest : public ::testing::Test {
         frameBuffer.clientHeight = 320;
     }
 
-    static void moveMouse(int x, int y) {
-        const auto lParam = static_cast<std::intptr_t>((y << 16) | x);
-        EXPECT_FALSE(handleLoopMessage(nullptr, wmMouseMove, 0, lParam));
-    }
-
     // A coloured document whose token tables are those of its lines.
     static void colouredDocument(std::vector<std::string> lines) {
         setDocument(std::move(lines), 0, 0);
@@ -47,7 +43,7 @@ class MouseStepsTest : public ::testing::Test {
 
     // The index of the token under (x, y), or -1 when the press hits none.
     static int hitToken(int x, int y) {
-        moveMouse(x, y);
+        EXPECT_FALSE(moveMouse(x, y));
         const std::optional<TokenHit> hit = tokenUnderMouse();
         return hit ? hit->token : -1;
     }
@@ -94,7 +90,7 @@ TEST_F(MouseStepsTest, DragPlacesTheCaretInTheCellUnderTheMouse) {
         viewState.gutterWidth = c.gutterWidth;
         viewState.scrollCol = c.scrollCol;
         viewState.scrollRow = c.scrollRow;
-        moveMouse(c.x, c.y);
+        EXPECT_FALSE(moveMouse(c.x, c.y));
         mouseState.leftButtonDown = true;
         dragCaretToMouse();
         EXPECT_EQ(documentState.caretRow, c.row) << c.x << ", " << c.y;
@@ -106,7 +102,7 @@ TEST_F(MouseStepsTest, DragPlacesTheCaretInTheCellUnderTheMouse) {
 TEST_F(MouseStepsTest, DragRestartsTheBlinkAndRecoloursOnEveryFrameItIsHeld) {
     setDocument({"if a", "b"}, 0, 0);
     viewState.colouringEnabled = true;
-    moveMouse(20, 20);
+    EXPECT_FALSE(moveMouse(20, 20));
 
     viewState.blinkCounter = 40;
     dragCaretToMouse(); // the button is up: nothing happens
@@ -150,7 +146,7 @@ TEST_F(MouseStepsTest, HitTestFindsTheTokenThatHoldsTheColumn) {
         {0, 319, std::nullopt},
     };
     for (const Case& c : cases) {
-        moveMouse(c.x, c.y);
+        EXPECT_FALSE(moveMouse(c.x, c.y));
         const std::optional<TokenHit> hit = tokenUnderMouse();
         ASSERT_EQ(hit.has_value(), c.token.has_value()) << c.x << ", " << c.y;
         if (hit) {
@@ -178,7 +174,7 @@ TEST_F(MouseStepsTest, HitTestRowFollowsTheScrollAndTruncatesTowardZero) {
     };
     for (const Case& c : cases) {
         viewState.scrollRow = c.scrollRow;
-        moveMouse(0, c.y);
+        EXPECT_FALSE(moveMouse(0, c.y));
         const std::optional<TokenHit> hit = tokenUnderMouse();
         ASSERT_EQ(hit.has_value(), c.row.has_value()) << c.scrollRow << " " << c.y;
         if (hit) {
@@ -209,7 +205,7 @@ TEST_F(MouseStepsTest, WithLineNumbersColumnsCountFromWhereTheStripesBegin) {
 
 TEST_F(MouseStepsTest, ThreeClicksCycleAWordThroughItsClasses) {
     colouredDocument({"foo 42 x"});
-    moveMouse(0, 0);
+    EXPECT_FALSE(moveMouse(0, 0));
     const int expected[] = {LibraryName, Keyword, Plain};
     for (int cls : expected) {
         rightClick();
@@ -218,7 +214,8 @@ TEST_F(MouseStepsTest, ThreeClicksCycleAWordThroughItsClasses) {
     EXPECT_EQ(languageTables.keywords, (Words{"if", "else", "while", "for"}));
     EXPECT_EQ(languageTables.libraryNames, Words{""});
 
-    moveMouse(64, 0); // 42: numerals come before library names, keywords before numerals
+    EXPECT_FALSE(
+        moveMouse(64, 0)); // 42: numerals come before library names, keywords before numerals
     const int digitClasses[] = {Numeral, Keyword, Numeral};
     for (int cls : digitClasses) {
         rightClick();
@@ -228,13 +225,13 @@ TEST_F(MouseStepsTest, ThreeClicksCycleAWordThroughItsClasses) {
 
 TEST_F(MouseStepsTest, APressOnNoTokenChangesNothingAndRunsNoColourPass) {
     colouredDocument({"ab cd"});
-    documentState.lines = {"xy"}; // only a colour pass would bring the tables up to date
-    moveMouse(32, 0);             // the blank
+    documentState.lines = {"xy"};   // only a colour pass would bring the tables up to date
+    EXPECT_FALSE(moveMouse(32, 0)); // the blank
     rightClick();
     EXPECT_EQ(tokenTables.tokenTexts[0], (Words{"ab", "cd"}));
     EXPECT_EQ(languageTables.libraryNames, Words{""});
 
-    moveMouse(0, 0); // a hit: the word of the tables, then a colour pass
+    EXPECT_FALSE(moveMouse(0, 0)); // a hit: the word of the tables, then a colour pass
     rightClick();
     EXPECT_EQ(languageTables.libraryNames, (Words{"", "ab"}));
     EXPECT_EQ(tokenTables.tokenTexts[0], Words{"xy"});
@@ -242,7 +239,7 @@ TEST_F(MouseStepsTest, APressOnNoTokenChangesNothingAndRunsNoColourPass) {
 
 TEST_F(MouseStepsTest, OnlyTheFrameOfThePressCyclesAndOnlyWithColouringOn) {
     colouredDocument({"foo"});
-    moveMouse(0, 0);
+    EXPECT_FALSE(moveMouse(0, 0));
     mouseState.rightButtonDown = true;
     for (int frame = 0; frame < 3; ++frame) { // holding the button gives one cycle
         cycleWordUnderMouse(prevRightButton);
@@ -273,7 +270,7 @@ TEST_F(MouseStepsTest, StaleTablesOfAnotherLineCountAreNeverReadOutOfRange) {
     documentState.lines = {"a", "b", "c"}; // no colour pass since the lines grew
     // From a string, not a literal: GCC 12 warns falsely (-Wrestrict) on that assign in Release.
     documentState.editLine = std::string("a");
-    moveMouse(0, 40);
+    EXPECT_FALSE(moveMouse(0, 40));
     EXPECT_FALSE(tokenUnderMouse().has_value());
     rightClick();
     EXPECT_EQ(languageTables.libraryNames, Words{""});

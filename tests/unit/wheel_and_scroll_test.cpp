@@ -1,12 +1,12 @@
 #include "colouring/token_tables.h"
 #include "host/input_messages.h"
 #include "raster/frame_buffer.h"
-#include "shell/main_loop.h"
 #include "shell/wheel_and_scroll.h"
 #include "state/document_state.h"
 #include "state/program_state.h"
 #include "tests/unit/support/canvas.h"
 #include "tests/unit/support/document_setup.h"
+#include "tests/unit/support/input_driver.h"
 #include "tests/unit/support/records.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +29,7 @@ class WheelAndScrollTest : public ::testing::Test {
         setDocument(linesOfLength(100, 3), 0, 0);
     }
 
-    static void wheel(std::uintptr_t wParam) {
-        EXPECT_FALSE(handleLoopMessage(nullptr, wmMouseWheel, wParam, 0));
-    }
+    static void wheel(std::uintptr_t wParam) { EXPECT_FALSE(sendMessage(wmMouseWheel, wParam)); }
 };
 
 TEST_F(WheelAndScrollTest, StepModeMovesOneRowPerMessageWhateverTheDelta) {
