@@ -7,5 +7,5 @@ if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
 $SUDO apt-get update
 $SUDO apt-get install -y --no-install-recommends \
     ca-certificates cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev \
-    clang libclang-rt-14-dev llvm \
+    clang libclang-rt-14-dev llvm clang-format git \
     mingw-w64 wine64 wine xvfb xauth xdotool imagemagick xclip x11-utils zip unzip
