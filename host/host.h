@@ -63,8 +63,9 @@ std::string createTemporaryFile(const std::string& folder);
 bool writeFilePieces(const std::string& path, const std::function<std::string_view()>& nextPiece);
 
 // The file that path names, through any links on the way: a save writes there, so that the
-// links stay links. path itself when it names no file yet or the system cannot tell; "" when the
-// file's own name has characters outside the code page.
+// links stay links. path itself when it names no file yet or the system cannot tell, and when
+// the file's full name has characters outside the code page but path is no link; "" for such a
+// link.
 std::string fileBehindPath(const std::string& path);
 
 // Puts source in the place of target in one step. An existing target keeps what belongs to the

@@ -48,6 +48,22 @@ std::string narrowOf(std::wstring_view wide) {
     return narrow;
 }
 
+// The full name of path, which the current folder completes, in the characters it stands for.
+std::wstring fullWideNameOf(const std::string& path) {
+    const std::wstring name = wideOf(path);
+    const DWORD length = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+    if (length == 0) {
+        return name;
+    }
+    std::wstring full(length, L'\0');
+    const DWORD written = GetFullPathNameW(name.c_str(), length, full.data(), nullptr);
+    if (written == 0 || written >= length) {
+        return name;
+    }
+    full.resize(written);
+    return full;
+}
+
 // The name fits when its narrow text reads back as the very same characters.
 CodePageName nameInCodePage(std::wstring_view wide) {
     std::string text = narrowOf(wide);
@@ -225,32 +241,56 @@ std::string fileBehindPath(const std::string& path) {
     }
     name.resize(length);
     const CodePageName finalName = nameInCodePage(name);
-    return finalName.fitsCodePage ? withoutLongPathPrefix(finalName.text) : std::string();
+    if (finalName.fitsCodePage) {
+        return withoutLongPathPrefix(finalName.text);
+    }
+    // A folder on the way may have a name the code page lacks (a relative path started there)
+    // while path itself still names the file; only a link cannot be written through then.
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const bool isLink =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    return isLink ? std::string() : path;
 }
 
 bool replaceFile(const std::string& source, const std::string& target) {
-    const DWORD targetAttributes = GetFileAttributesA(target.c_str());
+    // ReplaceFile makes its own temporary beside the file and finds no folder in a relative
+    // name (Wine's does not), and a folder on the way may have a name the code page lacks: the
+    // full wide names serve both.
+    const std::wstring sourceName = fullWideNameOf(source);
+    const std::wstring targetName = fullWideNameOf(target);
+    constexpr DWORD moveFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    const DWORD targetAttributes = GetFileAttributesW(targetName.c_str());
     if (targetAttributes == INVALID_FILE_ATTRIBUTES) {
-        return MoveFileExA(source.c_str(), target.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        return MoveFileExW(sourceName.c_str(), targetName.c_str(), moveFlags) != 0;
     }
     // Given to the new file first, since not every ReplaceFile carries them over (Wine's does
     // not). A changed file is due for backup, so the archive attribute is the new file's own.
     constexpr DWORD keptAttributes =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-    const DWORD sourceAttributes = GetFileAttributesA(source.c_str());
+    const DWORD sourceAttributes = GetFileAttributesW(sourceName.c_str());
     if (sourceAttributes == INVALID_FILE_ATTRIBUTES) {
         return false;
     }
     // NORMAL stands only alone.
     const DWORD attributes = (sourceAttributes & ~(keptAttributes | FILE_ATTRIBUTE_NORMAL)) |
                              (targetAttributes & keptAttributes);
-    if (!SetFileAttributesA(source.c_str(), attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes)) {
+    if (!SetFileAttributesW(sourceName.c_str(),
+                            attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes)) {
         return false;
     }
     // Without the flag that ignores merge errors: a file whose permissions cannot be carried
     // over is not saved at all, rather than saved with other permissions than it had.
-    return ReplaceFileA(target.c_str(), source.c_str(), nullptr, 0, nullptr, nullptr) != 0;
+    if (ReplaceFileW(targetName.c_str(), sourceName.c_str(), nullptr, 0, nullptr, nullptr) != 0) {
+        return true;
+    }
+    // These two leave the old file gone from its name (deleted or moved aside) with the new one
+    // still under its own: it must take the free name now, or the caller would remove the only
+    // copy of the text.
+    const DWORD error = GetLastError();
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+        return MoveFileExW(sourceName.c_str(), targetName.c_str(), moveFlags) != 0;
+    }
+    return false;
 }
 
 bool removeFile(const std::string& path) {
