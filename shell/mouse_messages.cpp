@@ -37,17 +37,9 @@ void handleButtonPress(WindowHandle window, MouseButton button, std::intptr_t lP
         captureMouse(window);
     }
     const MousePosition point = clientPointOf(lParam);
-    if (button == MouseButton::Left) {
-        mouseState.leftButtonDown = true;
-        mouseState.leftPressUnseen = true;
-        mouseState.leftPressX = point.x;
-        mouseState.leftPressY = point.y;
-    } else {
-        mouseState.rightButtonDown = true;
-        mouseState.rightPressUnseen = true;
-        mouseState.rightPressX = point.x;
-        mouseState.rightPressY = point.y;
-    }
+    const bool left = button == MouseButton::Left;
+    (left ? mouseState.leftButtonDown : mouseState.rightButtonDown) = true;
+    (left ? mouseState.leftPress : mouseState.rightPress) = {true, point.x, point.y};
 }
 
 void handleButtonRelease(MouseButton button) {

@@ -16,9 +16,9 @@ namespace {
 
 // A held button follows the pointer; a press released before this frame is looked at where it
 // was made, so that the pointer moving on after a quick click does not shift it.
-MousePosition stepPoint(bool held, bool pressUnseen, int pressX, int pressY) {
-    if (!held && pressUnseen) {
-        return {pressX, pressY};
+MousePosition stepPoint(bool held, const UnseenPress& press) {
+    if (!held && press.pending) {
+        return {press.x, press.y};
     }
     return {mouseState.mouseX, mouseState.mouseY};
 }
@@ -26,11 +26,10 @@ MousePosition stepPoint(bool held, bool pressUnseen, int pressX, int pressY) {
 } // namespace
 
 void dragCaretToMouse() {
-    if (!mouseState.leftButtonDown && !mouseState.leftPressUnseen) {
+    if (!mouseState.leftButtonDown && !mouseState.leftPress.pending) {
         return;
     }
-    const MousePosition mouse = stepPoint(mouseState.leftButtonDown, mouseState.leftPressUnseen,
-                                          mouseState.leftPressX, mouseState.leftPressY);
+    const MousePosition mouse = stepPoint(mouseState.leftButtonDown, mouseState.leftPress);
     const DocumentPoint point = documentPointUnder(mouse);
     moveCaretToPoint(point.x, point.y);
     viewState.blinkCounter = 0;
@@ -38,11 +37,8 @@ void dragCaretToMouse() {
 }
 
 std::optional<TokenHit> tokenUnderMouse() {
-    const MousePosition mouse = stepPoint(mouseState.rightButtonDown, mouseState.rightPressUnseen,
-                                          mouseState.rightPressX, mouseState.rightPressY);
-    const DocumentCell cell = hitTestCellUnder(mouse);
-    const int row = cell.row;
-    const int col = cell.col;
+    const MousePosition mouse = stepPoint(mouseState.rightButtonDown, mouseState.rightPress);
+    const auto [row, col] = hitTestCellUnder(mouse);
     // One unsigned comparison rejects rows above the document and below its last line.
     if (static_cast<unsigned>(row) >= documentState.lines.size() ||
         static_cast<std::size_t>(row) >= tokenTables.tokenTexts.size() ||
@@ -65,7 +61,7 @@ std::optional<TokenHit> tokenUnderMouse() {
 }
 
 void cycleWordUnderMouse(bool prevRightButton) {
-    const bool down = mouseState.rightButtonDown || mouseState.rightPressUnseen;
+    const bool down = mouseState.rightButtonDown || mouseState.rightPress.pending;
     if (!down || prevRightButton || !viewState.colouringEnabled) {
         return;
     }
@@ -79,6 +75,6 @@ void cycleWordUnderMouse(bool prevRightButton) {
 }
 
 void markPressesSeen() {
-    mouseState.leftPressUnseen = false;
-    mouseState.rightPressUnseen = false;
+    mouseState.leftPress.pending = false;
+    mouseState.rightPress.pending = false;
 }

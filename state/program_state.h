@@ -27,19 +27,21 @@ struct LoopState {
     int frameCounter = 0;
 };
 
+// A press that no frame has seen yet, and the point where it was made: the next frame sees the
+// button down even when the release came first, and then looks at that point.
+struct UnseenPress {
+    bool pending = false;
+    int x = 0;
+    int y = 0;
+};
+
 struct MouseState {
     int mouseX = 0;
     int mouseY = 0;
     bool leftButtonDown = false;
     bool rightButtonDown = false;
-    // A press that no frame has seen yet, and the point where it was made: the next frame sees
-    // the button down even when the release came first, and then looks at that point.
-    bool leftPressUnseen = false;
-    int leftPressX = 0;
-    int leftPressY = 0;
-    bool rightPressUnseen = false;
-    int rightPressX = 0;
-    int rightPressY = 0;
+    UnseenPress leftPress;
+    UnseenPress rightPress;
 };
 
 inline constexpr float wheelStep = 1.0f;

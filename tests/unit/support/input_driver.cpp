@@ -16,12 +16,13 @@ unsigned buttonMessage(MouseButton button, bool down) {
     return down ? wmRButtonDown : wmRButtonUp;
 }
 
-} // namespace
-
+// The lParam of a client position: its two 16-bit halves, negative ones included.
 std::intptr_t positionParam(int x, int y) {
     return static_cast<std::intptr_t>((static_cast<unsigned>(y) & 0xFFFFu) << 16 |
                                       (static_cast<unsigned>(x) & 0xFFFFu));
 }
+
+} // namespace
 
 bool sendMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     const bool dispatched = handleLoopMessage(drivenWindow, message, wParam, lParam);

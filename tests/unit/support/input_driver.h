@@ -21,9 +21,6 @@ inline WindowHandle const drivenWindow = reinterpret_cast<WindowHandle>(0x4b4d);
 // check the editor's rules there.
 inline void (*afterEachMessage)(unsigned message) = nullptr;
 
-// The lParam of a client position: its two 16-bit halves, negative ones included.
-std::intptr_t positionParam(int x, int y);
-
 bool sendMessage(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
 
 // WM_KEYDOWN with Ctrl held or not; Ctrl is up again afterwards.
